@@ -1,0 +1,127 @@
+// The line procedure (consume completed runs at both ends, then the 52 rules) and the four-direction pass.
+#include "solver/line_solver.h"
+
+#include "shell/game_state.h"
+#include "solver/line_rules.h"
+
+namespace solver {
+
+const LineRule kLineRules[52] = {
+    Rule01, Rule02, Rule03, Rule04, Rule05, Rule06, Rule07, Rule08, Rule09, Rule10, Rule11, Rule12, Rule13,
+    Rule14, Rule15, Rule16, Rule17, Rule18, Rule19, Rule20, Rule21, Rule22, Rule23, Rule24, Rule25, Rule26,
+    Rule27, Rule28, Rule29, Rule30, Rule31, Rule32, Rule33, Rule34, Rule35, Rule36, Rule37, Rule38, Rule39,
+    Rule40, Rule41, Rule42, Rule43, Rule44, Rule45, Rule46, Rule47, Rule48, Rule49, Rule50, Rule51, Rule52,
+};
+
+namespace {
+
+// Moves the zero slots of the clues to the back, keeping the order of the numbers (ten sweeps).
+void PackClues(uint8_t C[10]) {
+    for (int sweep = 0; sweep < 10; ++sweep)
+        for (int j = 0; j <= 8; ++j)
+            if (C[j] == 0) {
+                C[j] = C[j + 1];
+                C[j + 1] = 0;
+            }
+}
+
+// Completed runs closed by a cross at the start of the line are the first clues: they are held as
+// crosses (K = 1) and their clues removed.
+void ConsumeAtStart(WorkLine& w) {
+    int c = 0;
+    for (int s = 0; s <= 18; ++s) {
+        if (w.L[s] == Blank) break;
+        if (w.L[s] == Filled && w.L[s + 1] == Crossed) {
+            for (int i = s; i >= 0 && w.L[i] == Filled; --i) {
+                w.L[i] = Crossed;
+                w.K[i] = 1;
+            }
+            if (c <= 9) w.C[c] = 0;
+            ++c;
+        }
+    }
+    PackClues(w.C);
+}
+
+// The same at the end of the line, against the last clues. Runs beyond the clues left are still held.
+void ConsumeAtEnd(WorkLine& w) {
+    int c = 0;
+    for (int k = 9; k >= 0; --k)
+        if (w.C[k] != 0) {
+            c = k;
+            break;
+        }
+    for (int s = 19; s >= 1; --s) {
+        if (w.L[s] == Blank) break;
+        if (w.L[s] == Filled && w.L[s - 1] == Crossed) {
+            for (int i = s; i <= 19 && w.L[i] == Filled; ++i) {
+                w.L[i] = Crossed;
+                w.K[i] = 1;
+            }
+            if (c >= 0) w.C[c] = 0;
+            --c;
+        }
+    }
+}
+
+void ComputeMeasures(WorkLine& w) {
+    w.F = 0;
+    while (w.F < 20 && w.L[w.F] == Crossed) ++w.F;
+    w.n = 0;
+    w.MAX = 0;
+    w.MIN = 0;
+    for (int k = 0; k < 10; ++k) {
+        const int c = w.C[k];
+        if (c == 0) continue;
+        ++w.n;
+        if (c > w.MAX) w.MAX = c;
+        if (w.MIN == 0 || c < w.MIN) w.MIN = c;
+    }
+}
+
+// Board index of working cell i of line r in direction d.
+int CellIndex(int d, int r, int i) {
+    switch (d) {
+        case 0: return r * 20 + i;
+        case 1: return r * 20 + (19 - i);
+        case 2: return i * 20 + r;
+        default: return (19 - i) * 20 + r;
+    }
+}
+
+}  // namespace
+
+void SolveLine(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
+    WorkLine w;
+    for (int i = 0; i < 20; ++i) w.L[i] = cells[i];
+    for (int k = 0; k < 10; ++k) w.C[k] = clues[k];
+    if (reversed) PackClues(w.C);
+    ConsumeAtStart(w);
+    ConsumeAtEnd(w);
+    ComputeMeasures(w);
+    for (LineRule rule : kLineRules) rule(w);
+    for (int i = 0; i < 20; ++i)
+        if (w.K[i] == 1) w.L[i] = Filled;
+    for (int i = 0; i < 20; ++i) cells[i] = w.L[i];
+}
+
+void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10]) {
+    for (int d = 0; d < 4; ++d) {
+        const bool reversed = d == 1 || d == 3;
+        const uint8_t(*table)[10] = d < 2 ? rowClues : columnClues;
+        for (int r = 0; r < 20; ++r) {
+            uint8_t cells[20], clues[10];
+            for (int i = 0; i < 20; ++i) cells[i] = board[CellIndex(d, r, i)];
+            for (int k = 0; k < 10; ++k) clues[k] = table[r][reversed ? 9 - k : k];
+            SolveLine(cells, clues, reversed);
+            for (int i = 0; i < 20; ++i) board[CellIndex(d, r, i)] = cells[i];
+        }
+    }
+}
+
+}  // namespace solver
+
+void LineSolver() {
+    if (g.scene != Play && g.scene != AnalyserSolve && g.scene != MakerEdit) return;
+    solver::LinePass(g.board, g.rowClues, g.columnClues);
+}

@@ -1,0 +1,21 @@
+// The line-rule deduction engine: one pass of the 52 line rules over every row and column.
+#pragma once
+
+#include <cstdint>
+
+// One pass over g.board with g.rowClues and g.columnClues, in the four directions (rows left to right,
+// rows right to left, columns top to bottom, columns bottom to top). Does nothing unless g.scene is Play,
+// AnalyserSolve or MakerEdit. Each line is written back before the next is read.
+void LineSolver();
+
+namespace solver {
+
+// The same pass over a caller-owned board (400 cells, row-major) and clue tables, with no scene test.
+void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10]);
+
+// The line procedure on one line already in working order: cells[0] is the first cell of the direction,
+// clues[k] working slot k. reversed: the line is read in direction 1 or 3, whose clue numbers stand at the
+// back of the slots and are packed to the front first. cells is updated in place.
+void SolveLine(uint8_t cells[20], const uint8_t clues[10], bool reversed);
+
+}  // namespace solver
