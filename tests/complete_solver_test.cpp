@@ -290,6 +290,18 @@ TEST(CompleteSolver, TellsLineSolvableFromNeedsSearch) {
     EXPECT_EQ(result.verdict, Verdict::Unique);
     EXPECT_FALSE(result.lineSolvable);
     EXPECT_EQ(AsAnswer(result.first), hard);
+
+    // Line logic on its own: solved for the frame; for the hard picture it stops short, and whatever it
+    // decided agrees with the picture.
+    EXPECT_TRUE(solver::LineLogic(frameClues.rows, frameClues.cols).solved);
+    const solver::LineResult partial = solver::LineLogic(hardClues.rows, hardClues.cols, 5, 5);
+    EXPECT_FALSE(partial.contradiction);
+    EXPECT_FALSE(partial.solved);
+    EXPECT_LT(partial.decided, 25);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (partial.board[r * 20 + c] != 0)
+                EXPECT_EQ(partial.board[r * 20 + c] == 1, hard[r * 20 + c] == 0) << r << "," << c;
 }
 
 // Full-size pictures: whatever the verdict, every solution reported has the picture's clues, and a

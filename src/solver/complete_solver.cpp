@@ -250,13 +250,13 @@ bool SolveLine(const uint8_t* runs, int count, int length, uint32_t& filled, uin
     return true;
 }
 
-CheckResult CheckPuzzle(const uint8_t rowClues[20][10], const uint8_t columnClues[20][10], int width, int height) {
+namespace {
+
+// Reads the clue tables: a line is its non-zero numbers in slot order.
+void LoadPuzzle(const uint8_t rowClues[20][10], const uint8_t columnClues[20][10], int width, int height, Puzzle& p) {
     assert(width >= 1 && width <= 20 && height >= 1 && height <= 20);
-    CheckResult result;
-    Puzzle p;
     p.width = width;
     p.height = height;
-    // A line reads as its non-zero numbers in slot order; a number too long for the line has no placement.
     auto load = [](const uint8_t clue[10], uint8_t runs[kMaxRuns], int& count) {
         count = 0;
         for (int k = 0; k < 10; ++k)
@@ -264,6 +264,34 @@ CheckResult CheckPuzzle(const uint8_t rowClues[20][10], const uint8_t columnClue
     };
     for (int r = 0; r < height; ++r) load(rowClues[r], p.rowRuns[r], p.rowCount[r]);
     for (int c = 0; c < width; ++c) load(columnClues[c], p.colRuns[c], p.colCount[c]);
+}
+
+}  // namespace
+
+LineResult LineLogic(const uint8_t rowClues[20][10], const uint8_t columnClues[20][10], int width, int height) {
+    Puzzle p;
+    LoadPuzzle(rowClues, columnClues, width, height, p);
+    Grid grid{};
+    Stats stats;
+    LineResult result;
+    result.contradiction = !Propagate(p, grid, Span(0, height), Span(0, width), &stats);
+    result.sweeps = stats.sweeps;
+    result.updates = stats.updates;
+    if (result.contradiction) return result;
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            const uint8_t v = (grid.rowFilled[r] >> c & 1) ? 1 : (grid.rowEmpty[r] >> c & 1) ? 2 : 0;
+            result.board[r * 20 + c] = v;
+            result.decided += v != 0;
+        }
+    result.solved = result.decided == width * height;
+    return result;
+}
+
+CheckResult CheckPuzzle(const uint8_t rowClues[20][10], const uint8_t columnClues[20][10], int width, int height) {
+    CheckResult result;
+    Puzzle p;
+    LoadPuzzle(rowClues, columnClues, width, height, p);
 
     Grid grid{};
     Stats stats;

@@ -25,6 +25,18 @@ struct CheckResult {
 CheckResult CheckPuzzle(const uint8_t rowClues[20][10], const uint8_t columnClues[20][10], int width = 20,
                         int height = 20);
 
+// Line logic alone (the first stage of CheckPuzzle): the exact line solver iterated to its fixed point.
+struct LineResult {
+    bool contradiction = false;           // some line has no placement that agrees with the others
+    bool solved = false;                  // every cell decided
+    int decided = 0;                      // cells decided inside the width x height area
+    int sweeps = 0;                       // as CheckResult::lineSweeps
+    int updates = 0;                      // as CheckResult::lineUpdates
+    std::array<uint8_t, 400> board{};     // Board encoding: 0 Blank (undecided), 1 Filled, 2 Crossed
+};
+LineResult LineLogic(const uint8_t rowClues[20][10], const uint8_t columnClues[20][10], int width = 20,
+                     int height = 20);
+
 // The exact line solver on one line of up to 20 cells. Bit i of filled / empty says cell i is known to be
 // a picture cell / known to be empty. runs holds count run lengths (a count of 0 is a line without clue).
 // Adds to filled and empty every cell that is the same in all placements of the runs that agree with the
