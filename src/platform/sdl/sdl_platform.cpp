@@ -1,0 +1,291 @@
+// SDL2 backend: turns SDL events into the game's window messages and shows finished frames.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Our own event for a timer tick; at most one waits in the queue at a time.
+Uint32 timerEventType = 0;
+std::atomic<bool> tickPending{false};
+
+Uint32 OnTimer(Uint32 interval, void*) {
+    if (!tickPending.exchange(true)) {
+        SDL_Event e{};
+        e.type = timerEventType;
+        SDL_PushEvent(&e);
+    }
+    return interval;
+}
+
+// The virtual key codes the game knows; other keys are delivered with code 0 and do nothing.
+uint32_t VirtualKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>('0' + (key - SDLK_0));
+    return 0;
+}
+
+bool IsRealDisplayDriver(const char* driver) {
+    if (!driver) return false;
+    // A driver asked for by name is the user's choice; otherwise only drivers that show a window.
+    if (const char* wanted = std::getenv("SDL_VIDEODRIVER"); wanted && *wanted) return true;
+    return std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0 ||
+           std::strcmp(driver, "cocoa") == 0 || std::strcmp(driver, "windows") == 0;
+}
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+    SDL_Window* window = nullptr;
+    SDL_TimerID timer = 0;
+    SDL_AudioDeviceID audio = 0;
+    SDL_AudioSpec audioSpec{};
+    bool invalidated = false;
+    bool quit = false;
+    int exitCode = 0;
+    Uint64 startCounter = 0;
+    std::vector<uint32_t> lastFrame;  // what the window shows, so an unchanged frame is not sent again
+    // Each WAV image converted once to the device format, keyed by its address.
+    std::map<const uint8_t*, std::vector<uint8_t>> converted;
+};
+
+SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (impl_->timer) SDL_RemoveTimer(impl_->timer);
+    if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_Quit();
+}
+
+bool SdlPlatform::Start() {
+    // The frame is composed in software; a GL path would only add cost for one upload per frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without capture, the window stops seeing the pointer where it leaves, as the game expects.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(wanted && *wanted) && !(x11 && *x11) && !(wayland && *wayland)) {
+        std::fprintf(stderr, "numorika: there is no display to open the game's window on (DISPLAY is not set)\n");
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 ||
+        !IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr, "numorika: there is no display to open the game's window on (%s)\n", SDL_GetError());
+        return false;
+    }
+    impl_->startCounter = SDL_GetPerformanceCounter();
+    timerEventType = SDL_RegisterEvents(1);
+
+    // No sound device: the game plays silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &impl_->audioSpec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+        if (impl_->audio) SDL_PauseAudioDevice(impl_->audio, 0);
+    }
+    return true;
+}
+
+bool SdlPlatform::CreateWindow(const char* caption, int x, int y, int clientWidth, int clientHeight,
+                               const Surface* icon) {
+    impl_->window = SDL_CreateWindow(caption, x, y, clientWidth, clientHeight, SDL_WINDOW_HIDDEN);
+    if (!impl_->window) {
+        std::fprintf(stderr, "numorika: cannot create the window (%s)\n", SDL_GetError());
+        return false;
+    }
+    if (icon && icon->width > 0) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon->pixels.data()), icon->width,
+                                                                icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGB888)) {
+            SDL_SetWindowIcon(impl_->window, s);
+            SDL_FreeSurface(s);
+        }
+    }
+    WndProc(Msg::Create, 0, 0);
+    SDL_ShowWindow(impl_->window);
+    // The position is that of the outer frame; once the frame exists, move the client area inside it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(impl_->window, &top, &left, &bottom, &right) == 0 && (top || left))
+        SDL_SetWindowPosition(impl_->window, x + left, y + top);
+    impl_->invalidated = true;
+    return true;
+}
+
+int SdlPlatform::Run() {
+    SDL_Event e;
+    while (!impl_->quit) {
+        // Wait for something to do; when a repaint is due and nothing else waits, paint.
+        bool got = impl_->invalidated ? SDL_PollEvent(&e) : SDL_WaitEvent(&e);
+        if (!got) {
+            impl_->invalidated = false;
+            WndProc(Msg::Paint, 0, 0);
+            continue;
+        }
+        if (e.type == timerEventType) {
+            tickPending = false;
+            WndProc(Msg::Timer, 0, 0);
+            continue;
+        }
+        switch (e.type) {
+        case SDL_QUIT: WndProc(Msg::Destroy, 0, 0); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) WndProc(Msg::NcMouseMove, 0, 0);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                impl_->lastFrame.clear();
+                impl_->invalidated = true;
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            // Leaving the window, SDL first reports a motion clamped to the edge; that is not a real
+            // position over the game, so it is dropped when the leave event follows it.
+            SDL_PumpEvents();
+            SDL_Event next[8];
+            int n = SDL_PeepEvents(next, 8, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+            bool leaving = false;
+            for (int i = 0; i < n; ++i)
+                if (next[i].window.event == SDL_WINDOWEVENT_LEAVE) leaving = true;
+            if (!leaving) WndProc(Msg::MouseMove, 0, MakePointParam(e.motion.x, e.motion.y));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            uint32_t point = MakePointParam(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT) WndProc(down ? Msg::LButtonDown : Msg::LButtonUp, 0, point);
+            if (e.button.button == SDL_BUTTON_RIGHT) WndProc(down ? Msg::RButtonDown : Msg::RButtonUp, 0, point);
+            break;
+        }
+        case SDL_KEYDOWN: WndProc(Msg::KeyDown, VirtualKey(e.key.keysym.sym), 0); break;
+        default: break;
+        }
+    }
+    return impl_->exitCode;
+}
+
+void SdlPlatform::DesktopSize(int& width, int& height) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+    } else {
+        width = height = 0;
+    }
+}
+
+void SdlPlatform::WindowPosition(int& x, int& y) {
+    x = y = 0;
+    if (!impl_->window) return;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(impl_->window, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
+}
+
+void SdlPlatform::Invalidate() { impl_->invalidated = true; }
+
+void SdlPlatform::Present(const Surface& frame, int width, int height) {
+    if (!impl_->window) return;
+    // Only a frame that differs from the one on screen is sent to the display.
+    size_t rowBytes = static_cast<size_t>(width) * 4;
+    bool same = impl_->lastFrame.size() == static_cast<size_t>(width) * height;
+    for (int y = 0; same && y < height; ++y)
+        same = std::memcmp(&impl_->lastFrame[static_cast<size_t>(y) * width], &frame.pixels[static_cast<size_t>(y) * frame.width],
+                           rowBytes) == 0;
+    if (same) return;
+    SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
+    if (!target) return;
+    impl_->lastFrame.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&impl_->lastFrame[static_cast<size_t>(y) * width], &frame.pixels[static_cast<size_t>(y) * frame.width], rowBytes);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, impl_->lastFrame.data(), static_cast<int>(rowBytes),
+                      target->format->format, target->pixels, target->pitch);
+    SDL_UpdateWindowSurface(impl_->window);
+}
+
+void SdlPlatform::SetFrameTimer(int periodMs) {
+    KillFrameTimer();
+    impl_->timer = SDL_AddTimer(static_cast<Uint32>(periodMs), OnTimer, nullptr);
+}
+
+void SdlPlatform::KillFrameTimer() {
+    if (impl_->timer) SDL_RemoveTimer(impl_->timer);
+    impl_->timer = 0;
+}
+
+void SdlPlatform::PostQuit(int exitCode) {
+    impl_->quit = true;
+    impl_->exitCode = exitCode;
+}
+
+void SdlPlatform::MessageBox(const char* caption, const char* text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+    // Input that arrived while the box was up belongs to it, not to the game.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+}
+
+void SdlPlatform::PlayWav(const uint8_t* image, size_t size, bool noStop) {
+    if (!impl_->audio) return;
+    auto it = impl_->converted.find(image);
+    if (it == impl_->converted.end()) {
+        std::vector<uint8_t> pcm;
+        SDL_AudioSpec spec{};
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &spec, &buffer, &length)) {
+            SDL_AudioCVT cvt;
+            const SDL_AudioSpec& dev = impl_->audioSpec;
+            if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, dev.format, dev.channels, dev.freq) >= 0) {
+                pcm.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+                std::memcpy(pcm.data(), buffer, length);
+                cvt.buf = pcm.data();
+                cvt.len = static_cast<int>(length);
+                if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0)
+                    pcm.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length);
+                else
+                    pcm.clear();
+            }
+            SDL_FreeWAV(buffer);
+        }
+        it = impl_->converted.emplace(image, std::move(pcm)).first;
+    }
+    const std::vector<uint8_t>& pcm = it->second;
+    if (pcm.empty()) return;
+    // "Playing" means audio still queued for the device.
+    if (noStop && SDL_GetQueuedAudioSize(impl_->audio) > 0) return;
+    SDL_ClearQueuedAudio(impl_->audio);
+    SDL_QueueAudio(impl_->audio, pcm.data(), static_cast<Uint32>(pcm.size()));
+}
+
+uint32_t SdlPlatform::TickMs() { return SDL_GetTicks(); }
+
+uint32_t SdlPlatform::ProcessMs() {
+    return static_cast<uint32_t>((SDL_GetPerformanceCounter() - impl_->startCounter) * 1000 / SDL_GetPerformanceFrequency());
+}
+
+}  // namespace platform

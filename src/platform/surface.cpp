@@ -1,0 +1,101 @@
+// Block copies over software surfaces: clipped, row by row, with the three raster operations the game uses.
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+Surface::Surface(int w, int h, Pixel fill) { Resize(w, h, fill); }
+
+void Surface::Resize(int w, int h, Pixel fill) {
+    width = std::max(0, w);
+    height = std::max(0, h);
+    pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+namespace {
+
+// Shrinks a copy rectangle so that both its source and destination lie inside their surfaces.
+// Returns false when nothing is left.
+bool ClipCopy(const Surface& dst, int& dx, int& dy, int& w, int& h, const Surface& src, int& sx, int& sy) {
+    if (w <= 0 || h <= 0) return false;
+    // Work in 64 bits so that extreme arguments cannot overflow while clipping.
+    int64_t x0 = dx, y0 = dy, x1 = sx, y1 = sy, cw = w, ch = h;
+    auto clipLow = [](int64_t& a, int64_t& b, int64_t& len) {
+        int64_t shift = std::max<int64_t>({0, -a, -b});
+        a += shift;
+        b += shift;
+        len -= shift;
+    };
+    clipLow(x0, x1, cw);
+    clipLow(y0, y1, ch);
+    cw = std::min({cw, int64_t(dst.width) - x0, int64_t(src.width) - x1});
+    ch = std::min({ch, int64_t(dst.height) - y0, int64_t(src.height) - y1});
+    if (cw <= 0 || ch <= 0) return false;
+    dx = int(x0), dy = int(y0), sx = int(x1), sy = int(y1), w = int(cw), h = int(ch);
+    return true;
+}
+
+}  // namespace
+
+void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+    if (!ClipCopy(dst, dx, dy, w, h, src, sx, sy)) return;
+    for (int row = 0; row < h; ++row) {
+        Pixel* out = &dst.pixels[static_cast<size_t>(dy + row) * dst.width + dx];
+        const Pixel* in = &src.pixels[static_cast<size_t>(sy + row) * src.width + sx];
+        switch (rop) {
+        case Rop::Copy: std::memmove(out, in, static_cast<size_t>(w) * sizeof(Pixel)); break;
+        case Rop::And:
+            for (int i = 0; i < w; ++i) out[i] &= in[i];
+            break;
+        case Rop::Or:
+            for (int i = 0; i < w; ++i) out[i] |= in[i];
+            break;
+        }
+    }
+}
+
+void StretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    if (dw == sw && dh == sh) {
+        if (&dst == &src && dx == sx && dy == sy) return;  // the scale-0 case: nothing changes
+        if (&dst != &src) {
+            Blit(dst, dx, dy, dw, dh, src, sx, sy);
+            return;
+        }
+    }
+    // Sample from a copy so that an in-place enlargement reads the original pixels.
+    std::vector<Pixel> copy;
+    const Pixel* base = src.pixels.data();
+    if (&dst == &src) {
+        copy = src.pixels;
+        base = copy.data();
+    }
+    for (int y = 0; y < dh; ++y) {
+        int ty = dy + y;
+        if (ty < 0 || ty >= dst.height) continue;
+        int64_t fy = sy + int64_t(y) * sh / dh;
+        if (fy < 0 || fy >= src.height) continue;
+        for (int x = 0; x < dw; ++x) {
+            int tx = dx + x;
+            if (tx < 0 || tx >= dst.width) continue;
+            int64_t fx = sx + int64_t(x) * sw / dw;
+            if (fx < 0 || fx >= src.width) continue;
+            dst.pixels[static_cast<size_t>(ty) * dst.width + tx] = base[fy * src.width + fx];
+        }
+    }
+}
+
+void FillRect(Surface& dst, int x, int y, int w, int h, Pixel colour) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = int(std::min<int64_t>(dst.width, int64_t(x) + w));
+    int y1 = int(std::min<int64_t>(dst.height, int64_t(y) + h));
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int row = y0; row < y1; ++row)
+        std::fill(&dst.pixels[static_cast<size_t>(row) * dst.width + x0],
+                  &dst.pixels[static_cast<size_t>(row) * dst.width + x1], colour);
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+// Frame composition: the scene draws into the BackBuffer, then the puzzle texts and the frame counter
+// go on top, and the finished frame is presented in one copy.
+#include "shell/presentation.h"
+
+#include <cstring>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/resources.h"
+#include "puzzle/catalogue.h"
+#include "puzzle/texts.h"
+#include "shell/game_state.h"
+#include "shell/scenes.h"
+
+platform::Font* overlayFont = nullptr;
+
+namespace {
+
+std::unique_ptr<platform::Font> ownedOverlayFont;
+
+// Where the three puzzle texts go: label, hint, answer.
+struct OverlayPlace {
+    int x, y;
+};
+constexpr OverlayPlace kSelectOverlay[3] = {{87, 602}, {176, 602}, {390, 602}};
+constexpr OverlayPlace kPlayOverlay[3] = {{92, 79}, {92, 110}, {92, 142}};
+
+void DrawOverlayText(OverlayPlace place, const char* sjis) {
+    if (!overlayFont) return;
+    overlayFont->DrawSjis(BackBuffer, ScaleUp(place.x), ScaleUp(place.y), sjis, static_cast<int>(std::strlen(sjis)));
+}
+
+void DrawPuzzleTexts(const OverlayPlace places[3], int n, bool showAnswer) {
+    int s = g.currentSet;
+    if (n < 0 || n > 99) return;
+    DrawOverlayText(places[0], g.puzzleLabels[n]);
+    DrawOverlayText(places[1], CatalogueHint(s, n));
+    DrawOverlayText(places[2], showAnswer ? CatalogueAnswer(s, n) : kTextUnknownAnswer);
+}
+
+void DrawOverlays() {
+    int s = g.currentSet;
+    if (g.scene == PuzzleSelect) {
+        if (g.puzzleNumber == 0) return;
+        int n = g.puzzleNumber - 1;
+        DrawPuzzleTexts(kSelectOverlay, n, s * 100 + n < 1300 && g.clearedFlags[s * 100 + n] == 1);
+    } else if (g.scene == Play || g.scene == Clear) {
+        int n = g.puzzleNumber;
+        DrawPuzzleTexts(kPlayOverlay, n, g.scene == Clear || (s * 100 + n < 1300 && g.clearedFlags[s * 100 + n] == 1));
+    }
+}
+
+// Small digits of bitmap 125: digit d at (20 d, 50), 13 x 16.
+void DrawFrameCounter() {
+    int f = CountFrame() % 1000;
+    int digits[3] = {f / 100, f / 10 % 10, f % 10};
+    for (int i = 0; i < 3; ++i) CopyFromBitmap(3, 20 * digits[i], 50, 13, 16, 822 + 11 * i, 0);
+}
+
+}  // namespace
+
+int ScaleUp(int logical) {
+    int k = g.windowScale == 1 || g.windowScale == 2 ? g.windowScale : 0;
+    return logical * (2 + k) / 2;
+}
+
+int ScaleDown(int client) {
+    int k = g.windowScale == 1 || g.windowScale == 2 ? g.windowScale : 0;
+    return client * 2 / (2 + k);
+}
+
+int ClientWidth() { return ScaleUp(kLogicalWidth); }
+int ClientHeight() { return ScaleUp(kLogicalHeight); }
+
+void CreateSurfaces() {
+    BackBuffer.Resize(ClientWidth(), ClientHeight(), 0x000000);
+    for (int i = 0; i < platform::kBitmapCount; ++i) platform::LoadBitmapResource(platform::kFirstBitmapId + i, BitmapSlot[i]);
+    ThumbnailSurface.Resize(480, 440, 0x000000);
+}
+
+void CreateOverlayFont() {
+    ownedOverlayFont = platform::Font::Open(platform::kOverlayFamily, ScaleUp(platform::kOverlayCellHeight));
+    overlayFont = ownedOverlayFont.get();
+}
+
+void ReleaseSurfaces() {
+    BackBuffer = {};
+    for (auto& slot : BitmapSlot) slot = {};
+    ThumbnailSurface = {};
+    overlayFont = nullptr;
+    ownedOverlayFont.reset();
+}
+
+void PaintFrame() {
+    RouteDraw();
+    platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
+    DrawOverlays();
+    if (g.showFps == 1) DrawFrameCounter();
+    platform::Current().Present(BackBuffer, ClientWidth(), ClientHeight());
+}
+
+int CountFrame() {
+    ++g.fpsFrames;
+    uint32_t now = platform::Current().ProcessMs();
+    if (now - g.fpsLastTime > 1000) {
+        g.fpsValue = static_cast<int32_t>(int64_t(g.fpsFrames - g.fpsLastFrame) * 1000 / (now - g.fpsLastTime));
+        g.fpsLastFrame = g.fpsFrames;
+        g.fpsLastTime = now;
+    }
+    return g.fpsValue;
+}
+
+void DrawCommonBackground() {
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) CopyFromBitmap(2, 0, 0, 86, 70, 86 * c, 70 * r);
+}
+
+void DrawBoardBackground() { CopyFromBitmap(1, 0, 0, 860, 700, 0, 0); }

@@ -1,0 +1,29 @@
+// The drawing surfaces, the frame paint with its text overlays and frame counter, the common background.
+#pragma once
+
+#include "platform/surface.h"
+#include "platform/text.h"
+#include "shell/surfaces.h"
+
+// The font of the puzzle texts drawn over the frame.
+extern platform::Font* overlayFont;
+
+inline constexpr int kLogicalWidth = 860;
+inline constexpr int kLogicalHeight = 700;
+
+// The one scale factor of the window: scale k multiplies sizes by (2 + k) / 2 (k = 0, 1, 2).
+int ScaleUp(int logical);     // logical length to client pixels
+int ScaleDown(int client);    // client pixels to logical
+int ClientWidth();
+int ClientHeight();
+
+void CreateSurfaces();    // BackBuffer, the sixteen slots, ThumbnailSurface; during window creation
+void CreateOverlayFont();
+void ReleaseSurfaces();   // and the overlay font
+void PaintFrame();        // draw the scene, enlarge, overlays, frame counter, present
+int CountFrame();         // frames per second, recomputed at most once a second
+
+// White tiles over the whole logical screen.
+void DrawCommonBackground();
+// The board screen background: the whole of bitmap 123 at (0, 0).
+void DrawBoardBackground();
