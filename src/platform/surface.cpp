@@ -23,16 +23,14 @@ bool ClipCopy(const Surface& dst, int& dx, int& dy, int& w, int& h, const Surfac
     if (w <= 0 || h <= 0) return false;
     // Work in 64 bits so that extreme arguments cannot overflow while clipping.
     int64_t x0 = dx, y0 = dy, x1 = sx, y1 = sy, cw = w, ch = h;
-    auto clipLow = [](int64_t& a, int64_t& b, int64_t& len) {
-        int64_t shift = std::max<int64_t>({0, -a, -b});
-        a += shift;
-        b += shift;
-        len -= shift;
-    };
-    clipLow(x0, x1, cw);
-    clipLow(y0, y1, ch);
-    cw = std::min({cw, int64_t(dst.width) - x0, int64_t(src.width) - x1});
-    ch = std::min({ch, int64_t(dst.height) - y0, int64_t(src.height) - y1});
+    if (x0 < 0) x1 -= x0, cw += x0, x0 = 0;
+    if (x1 < 0) x0 -= x1, cw += x1, x1 = 0;
+    if (y0 < 0) y1 -= y0, ch += y0, y0 = 0;
+    if (y1 < 0) y0 -= y1, ch += y1, y1 = 0;
+    if (cw > dst.width - x0) cw = dst.width - x0;
+    if (cw > src.width - x1) cw = src.width - x1;
+    if (ch > dst.height - y0) ch = dst.height - y0;
+    if (ch > src.height - y1) ch = src.height - y1;
     if (cw <= 0 || ch <= 0) return false;
     dx = int(x0), dy = int(y0), sx = int(x1), sy = int(y1), w = int(cw), h = int(ch);
     return true;
@@ -42,18 +40,23 @@ bool ClipCopy(const Surface& dst, int& dx, int& dy, int& w, int& h, const Surfac
 
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
     if (!ClipCopy(dst, dx, dy, w, h, src, sx, sy)) return;
-    for (int row = 0; row < h; ++row) {
-        Pixel* out = &dst.pixels[static_cast<size_t>(dy + row) * dst.width + dx];
-        const Pixel* in = &src.pixels[static_cast<size_t>(sy + row) * src.width + sx];
-        switch (rop) {
-        case Rop::Copy: std::memmove(out, in, static_cast<size_t>(w) * sizeof(Pixel)); break;
-        case Rop::And:
+    Pixel* out = &dst.pixels[static_cast<size_t>(dy) * dst.width + dx];
+    const Pixel* in = &src.pixels[static_cast<size_t>(sy) * src.width + sx];
+    const size_t outStride = static_cast<size_t>(dst.width), inStride = static_cast<size_t>(src.width);
+    const size_t rowBytes = static_cast<size_t>(w) * sizeof(Pixel);
+    // One loop per operation, so the row loop carries no branch.
+    switch (rop) {
+    case Rop::Copy:
+        for (int row = 0; row < h; ++row, out += outStride, in += inStride) std::memcpy(out, in, rowBytes);
+        break;
+    case Rop::And:
+        for (int row = 0; row < h; ++row, out += outStride, in += inStride)
             for (int i = 0; i < w; ++i) out[i] &= in[i];
-            break;
-        case Rop::Or:
+        break;
+    case Rop::Or:
+        for (int row = 0; row < h; ++row, out += outStride, in += inStride)
             for (int i = 0; i < w; ++i) out[i] |= in[i];
-            break;
-        }
+        break;
     }
 }
 

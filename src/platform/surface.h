@@ -32,7 +32,7 @@ enum class Rop { Copy, And, Or };
 
 // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst. The rectangle is clipped to both
 // surfaces, so no argument can make it touch memory outside them. src and dst may be the same surface
-// only when the rectangles do not overlap.
+// only when the rectangles do not overlap (rows are copied with memcpy).
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop = Rop::Copy);
 
 // Nearest-neighbour stretch of src's (sx, sy, sw, sh) onto dst's (dx, dy, dw, dh), clipped to dst and src.

@@ -209,12 +209,16 @@ void SdlPlatform::Invalidate() { impl_->invalidated = true; }
 
 void SdlPlatform::Present(const Surface& frame, int width, int height) {
     if (!impl_->window) return;
-    // Only a frame that differs from the one on screen is sent to the display.
+    // Only a frame that differs from the one on screen is sent to the display. An idle game repaints
+    // the same frame a hundred times a second; comparing costs far less than converting and sending.
     size_t rowBytes = static_cast<size_t>(width) * 4;
     bool same = impl_->lastFrame.size() == static_cast<size_t>(width) * height;
-    for (int y = 0; same && y < height; ++y)
-        same = std::memcmp(&impl_->lastFrame[static_cast<size_t>(y) * width], &frame.pixels[static_cast<size_t>(y) * frame.width],
-                           rowBytes) == 0;
+    if (same && frame.width == width)
+        same = std::memcmp(impl_->lastFrame.data(), frame.pixels.data(), rowBytes * height) == 0;
+    else
+        for (int y = 0; same && y < height; ++y)
+            same = std::memcmp(&impl_->lastFrame[static_cast<size_t>(y) * width],
+                               &frame.pixels[static_cast<size_t>(y) * frame.width], rowBytes) == 0;
     if (same) return;
     SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
     if (!target) return;
