@@ -28,8 +28,10 @@ std::vector<int16_t> Render(const std::vector<Note>& notes, double total) {
         size_t count = static_cast<size_t>(n.length * kRate);
         for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
             double t = double(i) / kRate;
-            double attack = std::min(1.0, t / 0.004);                        // no click at the start
-            double release = std::min(1.0, (n.length - t) / 0.01);           // nor at the end
+            // Raised-cosine edges: no click where a note starts or ends.
+            auto edge = [](double x) { return x >= 1.0 ? 1.0 : 0.5 - 0.5 * std::cos(kPi * std::max(0.0, x)); };
+            double attack = edge(t / 0.006);
+            double release = edge((n.length - t) / 0.02);
             double envelope = attack * release * std::exp(-n.decay * t);
             // A sine with a little of its octave gives a rounder, bell-like tone.
             double wave = std::sin(2 * kPi * n.frequency * t) + 0.25 * std::sin(4 * kPi * n.frequency * t);
