@@ -117,6 +117,10 @@ struct GameState {
     uint32_t fpsLastTime = 0;           // process milliseconds at the last update
     int32_t fpsLastFrame = 0;           // frame count at the last update
     int32_t fpsValue = 0;               // last figure computed
+    // Clear scene (play/clear.cpp).
+    int16_t clearCounter = 0;           // animation progress, 0 at entry, up to 200
+    int16_t letterHeight[15] = {};      // how far each letter of the word has unfolded, 0..40
+    uint8_t showCongratulations = 0;    // 1: the word is shown over the board
 };
 
 // The single instance, for the life of the process.
