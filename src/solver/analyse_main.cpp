@@ -85,7 +85,7 @@ int LineCommand(int argc, char** argv) {
     if (solver::ClueLength(clues) > 20)
         return Fail("clues: they need " + std::to_string(solver::ClueLength(clues)) + " cells, more than 20");
     if (!solver::ParseCells(argv[3], cells, error)) return Fail("cells: " + error);
-    solver::SolveLine(cells, clues, false);
+    solver::LineProcedure(cells, clues, false);
     std::string out;
     for (uint8_t v : cells) out += solver::CellChar(v);
     std::printf("%s\n", out.c_str());

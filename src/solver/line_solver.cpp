@@ -91,7 +91,7 @@ int CellIndex(int d, int r, int i) {
 
 }  // namespace
 
-void SolveLine(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
+void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
     WorkLine w;
     for (int i = 0; i < 20; ++i) w.L[i] = cells[i];
     for (int k = 0; k < 10; ++k) w.C[k] = clues[k];
@@ -113,7 +113,7 @@ void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t 
             uint8_t cells[20], clues[10];
             for (int i = 0; i < 20; ++i) cells[i] = board[CellIndex(d, r, i)];
             for (int k = 0; k < 10; ++k) clues[k] = table[r][reversed ? 9 - k : k];
-            SolveLine(cells, clues, reversed);
+            LineProcedure(cells, clues, reversed);
             for (int i = 0; i < 20; ++i) board[CellIndex(d, r, i)] = cells[i];
         }
     }

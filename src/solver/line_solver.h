@@ -16,6 +16,6 @@ void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t 
 // The line procedure on one line already in working order: cells[0] is the first cell of the direction,
 // clues[k] working slot k. reversed: the line is read in direction 1 or 3, whose clue numbers stand at the
 // back of the slots and are packed to the front first. cells is updated in place.
-void SolveLine(uint8_t cells[20], const uint8_t clues[10], bool reversed);
+void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed);
 
 }  // namespace solver
