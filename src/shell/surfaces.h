@@ -16,3 +16,13 @@ inline void CopyFromBitmap(int slot, int sx, int sy, int w, int h, int dx, int d
                            platform::Rop rop = platform::Rop::Copy) {
     platform::Blit(BackBuffer, dx, dy, w, h, BitmapSlot[slot], sx, sy, rop);
 }
+
+// A source rectangle of one bitmap slot. Screens keep the art they copy as tables of these, so the
+// rectangles can be checked against the bitmaps in one place.
+struct BitmapRect {
+    int slot, x, y, w, h;
+};
+
+inline void CopyFromBitmap(const BitmapRect& r, int dx, int dy, platform::Rop rop = platform::Rop::Copy) {
+    CopyFromBitmap(r.slot, r.x, r.y, r.w, r.h, dx, dy, rop);
+}
