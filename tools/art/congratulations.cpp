@@ -18,7 +18,7 @@ constexpr Rgb kRedTop{255, 84, 76};
 constexpr Rgb kRedBottom{192, 0, 14};
 // A pale rim around every letter keeps the word readable over dark cells as well as light ones.
 constexpr Rgb kRim{255, 244, 232};
-constexpr int kRimRadius = 2;
+constexpr int kRimRadius = 1;
 
 int Column(int i) { return kCongratulationsColumns[i]; }
 
@@ -28,7 +28,7 @@ TextStyle FittingStyle() {
     for (; style.pxWidth > 30; --style.pxWidth) {
         bool fits = true;
         for (int i = 0; i < 15 && fits; ++i)
-            fits = InkBounds(style, std::string(1, kWord[i])).w + 2 * kRimRadius + 2 <= Column(i + 1) - Column(i);
+            fits = InkBounds(style, std::string(1, kWord[i])).w + 2 * (kRimRadius + 1) + 2 <= Column(i + 1) - Column(i);
         if (fits) break;
     }
     return style;
@@ -44,7 +44,7 @@ Image DrawCongratulations() {
 
     TextStyle style = FittingStyle();
     Rect capsAndTails = InkBounds(style, "Cg");
-    if (capsAndTails.h + 2 * kRimRadius + 2 > kWordHeight) {
+    if (capsAndTails.h + 2 * (kRimRadius + 1) > kWordHeight) {
         std::fprintf(stderr, "numorika-art: the word does not fit its 80 rows\n");
         std::exit(1);
     }
