@@ -205,3 +205,44 @@ TEST_F(Window, MouseMappingAtScaleOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A still scene is not rebuilt while only timer ticks arrive; any other message, a scene that moves
+// on its own, the frame counter, or a paint the timer did not ask for builds the frame again.
+TEST_F(Window, TimerRepaintsOfAStillFrameAreSkipped) {
+    CreateWindow();
+    auto timerPaint = [] { Send(Msg::Paint, kPaintIfChanged); };
+    timerPaint();
+    int built = platform_.presentCount;
+    EXPECT_EQ(built, 1);
+    Send(Msg::Timer);
+    timerPaint();
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, built);
+    g.soundRequest.select = 1;  // sounds still play after every paint
+    timerPaint();
+    EXPECT_EQ(g.soundRequest.select, 0);
+
+    SendMove(5, 5);
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, ++built);
+    Send(Msg::Paint);  // uncovered window
+    EXPECT_EQ(platform_.presentCount, ++built);
+
+    for (int16_t moving : {int16_t(Play), int16_t(Clear), int16_t(MakerEdit)}) {
+        g.scene = moving;
+        timerPaint();
+        timerPaint();
+        built += 2;
+        EXPECT_EQ(platform_.presentCount, built) << moving;
+    }
+    g.scene = MainMenu;
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, built);
+    g.showFps = 1;
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, built + 1);
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 enum class Msg : int {
     Create,       // the window exists but is not shown yet
     Destroy,      // the window is closing (close box, or the loop ends)
-    Paint,        // build and present one frame
+    Paint,        // build and present one frame; wParam kPaintIfChanged: only if it may differ from the last
     Timer,        // a frame-timer tick: only asks for a repaint
     MouseMove,    // lParam: x in the low 16 bits, y in the high 16 bits (client pixels)
     LButtonDown,  // lParam as for MouseMove
@@ -21,6 +21,10 @@ enum class Msg : int {
     NcMouseMove,  // the pointer left the client area (caption, border or outside)
     KeyDown,      // wParam: virtual key code (Enter 13, Escape 27, A 65, X 88, Z 90)
 };
+
+// Paint's wParam for the repaints the frame timer asks for: a frame that cannot have changed since the
+// last one is not built again. Any other Paint (the window was uncovered, a test) always builds one.
+constexpr uint32_t kPaintIfChanged = 1;
 
 // Packs a client position the way mouse messages carry it.
 constexpr uint32_t MakePointParam(int x, int y) {

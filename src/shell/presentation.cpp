@@ -99,6 +99,8 @@ void PaintFrame() {
     platform::Current().Present(BackBuffer, ClientWidth(), ClientHeight());
 }
 
+bool SceneChangesOnItsOwn() { return g.scene == Play || g.scene == Clear || g.scene == MakerEdit; }
+
 int CountFrame() {
     ++g.fpsFrames;
     uint32_t now = platform::Current().ProcessMs();

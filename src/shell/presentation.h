@@ -23,6 +23,10 @@ void ReleaseSurfaces();   // and the overlay font
 void PaintFrame();        // draw the scene, enlarge, overlays, frame counter, present
 int CountFrame();         // frames per second, recomputed at most once a second
 
+// True for the scenes whose frame changes without input: the play clock, the clear animation, the
+// maker's thick pen while held. The others show the same frame until a message arrives.
+bool SceneChangesOnItsOwn();
+
 // White tiles over the whole logical screen.
 void DrawCommonBackground();
 // The board screen background: the whole of bitmap 123 at (0, 0).

@@ -19,6 +19,9 @@ constexpr int kKeyX = 88;
 constexpr int kKeyZ = 90;
 
 bool destroyed = false;
+// Something may have changed what the frame shows since the last one was built: any message but a
+// timer tick or a paint. Still scenes are not rebuilt a hundred times a second while nothing happens.
+bool frameStale = true;
 
 int TimerPeriod() { return g.frameRate == 30 ? 30 : 10; }
 
@@ -44,6 +47,7 @@ void CaptureBoardCell() {
 
 void OnCreate() {
     destroyed = false;
+    frameStale = true;
     ReadFrameRate();
     platform::Current().SetFrameTimer(TimerPeriod());
     CreateSurfaces();
@@ -117,12 +121,17 @@ int64_t WndProc(Msg msg, uint32_t wParam, uint32_t lParam) {
         g.frameRateChanged = 0;
     }
 
+    if (msg != Msg::Timer && msg != Msg::Paint) frameStale = true;
+
     switch (msg) {
     case Msg::Create: OnCreate(); break;
     case Msg::Destroy: OnDestroy(); break;
     case Msg::Paint:
         if (destroyed) break;
-        PaintFrame();
+        if (wParam != kPaintIfChanged || frameStale || SceneChangesOnItsOwn() || g.showFps == 1) {
+            frameStale = false;
+            PaintFrame();
+        }
         PlayRequestedSounds();
         break;
     case Msg::Timer: platform::Current().Invalidate(); break;

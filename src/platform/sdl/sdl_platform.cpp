@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,21 @@ uint32_t VirtualKey(SDL_Keycode key) {
     return 0;
 }
 
+// A 64-bit hash of one row in four independent lanes, so the multiplies overlap.
+uint64_t RowHash(const uint32_t* pixels, int count) {
+    constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
+    uint64_t lane[4] = {1, 2, 3, 4};
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int j = 0; j < 4; ++j) {
+            uint64_t word = uint64_t(pixels[i + 2 * j]) << 32 | pixels[i + 2 * j + 1];
+            lane[j] = (lane[j] ^ word) * k;
+        }
+    for (; i < count; ++i) lane[0] = (lane[0] ^ pixels[i]) * k;
+    uint64_t h = lane[0] ^ (lane[1] >> 7) ^ (lane[2] << 13) ^ (lane[3] >> 29) ^ (lane[1] * k) ^ (lane[3] * (k + 2));
+    return h ^ (h >> 31);
+}
+
 bool IsRealDisplayDriver(const char* driver) {
     if (!driver) return false;
     // A driver asked for by name is the user's choice; otherwise only drivers that show a window.
@@ -60,7 +76,8 @@ struct SdlPlatform::Impl {
     bool quit = false;
     int exitCode = 0;
     Uint64 startCounter = 0;
-    std::vector<uint32_t> lastFrame;  // what the window shows, so an unchanged frame is not sent again
+    std::vector<uint64_t> rowHashes;  // of the rows the window shows, so unchanged rows are not sent again
+    bool fullRepaint = true;          // the window lost its contents (exposed): send everything
     // Each WAV image converted once to the device format, keyed by its address.
     std::map<const uint8_t*, std::vector<uint8_t>> converted;
 };
@@ -140,7 +157,7 @@ int SdlPlatform::Run() {
         bool got = impl_->invalidated ? SDL_PollEvent(&e) : SDL_WaitEvent(&e);
         if (!got) {
             impl_->invalidated = false;
-            WndProc(Msg::Paint, 0, 0);
+            WndProc(Msg::Paint, impl_->fullRepaint ? 0 : kPaintIfChanged, 0);
             continue;
         }
         if (e.type == timerEventType) {
@@ -153,7 +170,7 @@ int SdlPlatform::Run() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) WndProc(Msg::NcMouseMove, 0, 0);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                impl_->lastFrame.clear();
+                impl_->fullRepaint = true;
                 impl_->invalidated = true;
             }
             break;
@@ -208,26 +225,31 @@ void SdlPlatform::WindowPosition(int& x, int& y) {
 void SdlPlatform::Invalidate() { impl_->invalidated = true; }
 
 void SdlPlatform::Present(const Surface& frame, int width, int height) {
-    if (!impl_->window) return;
-    // Only a frame that differs from the one on screen is sent to the display. An idle game repaints
-    // the same frame a hundred times a second; comparing costs far less than converting and sending.
-    size_t rowBytes = static_cast<size_t>(width) * 4;
-    bool same = impl_->lastFrame.size() == static_cast<size_t>(width) * height;
-    if (same && frame.width == width)
-        same = std::memcmp(impl_->lastFrame.data(), frame.pixels.data(), rowBytes * height) == 0;
-    else
-        for (int y = 0; same && y < height; ++y)
-            same = std::memcmp(&impl_->lastFrame[static_cast<size_t>(y) * width],
-                               &frame.pixels[static_cast<size_t>(y) * frame.width], rowBytes) == 0;
-    if (same) return;
+    if (!impl_->window || width <= 0 || height <= 0) return;
+    // An idle game repaints the same frame a hundred times a second. Only the band of rows that
+    // changed since the last presented frame is converted and sent; an unchanged frame costs one pass
+    // over its pixels to hash them, instead of a comparison against a stored copy.
+    std::vector<uint64_t>& hashes = impl_->rowHashes;
+    if (hashes.size() != static_cast<size_t>(height)) hashes.assign(static_cast<size_t>(height), 0), impl_->fullRepaint = true;
+    int first = height, last = -1;
+    for (int y = 0; y < height; ++y) {
+        uint64_t h = RowHash(&frame.pixels[static_cast<size_t>(y) * frame.width], width);
+        if (h != hashes[static_cast<size_t>(y)] || impl_->fullRepaint) {
+            hashes[static_cast<size_t>(y)] = h;
+            first = std::min(first, y);
+            last = y;
+        }
+    }
+    impl_->fullRepaint = false;
+    if (last < 0) return;
     SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
     if (!target) return;
-    impl_->lastFrame.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&impl_->lastFrame[static_cast<size_t>(y) * width], &frame.pixels[static_cast<size_t>(y) * frame.width], rowBytes);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, impl_->lastFrame.data(), static_cast<int>(rowBytes),
-                      target->format->format, target->pixels, target->pitch);
-    SDL_UpdateWindowSurface(impl_->window);
+    int rows = last - first + 1;
+    SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGB888, &frame.pixels[static_cast<size_t>(first) * frame.width],
+                      frame.width * 4, target->format->format,
+                      static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(first) * target->pitch, target->pitch);
+    SDL_Rect band{0, first, width, rows};
+    SDL_UpdateWindowSurfaceRects(impl_->window, &band, 1);
 }
 
 void SdlPlatform::SetFrameTimer(int periodMs) {
