@@ -62,9 +62,9 @@ bool ParseSize(const TextLine& line, std::string_view keyword, int& value, std::
     std::string_view rest = Trim(Trim(line.text).substr(keyword.size()));
     int v = 0;
     bool ok = !rest.empty() && rest.size() <= 3;
-    for (char c : rest) {
-        if (c < '0' || c > '9') ok = false;
-        v = v * 10 + (c - '0');
+    for (size_t i = 0; ok && i < rest.size(); ++i) {
+        if (rest[i] < '0' || rest[i] > '9') ok = false;
+        v = v * 10 + (rest[i] - '0');
     }
     if (!ok || v < 1 || v > 20) {
         error = Where(line) + std::string(keyword) + " must be a number from 1 to 20, not '" +
