@@ -54,7 +54,8 @@ TEST_F(Window, APressOffTheBoardOrInOtherScenesKeepsTheOrigin) {
         Send(Msg::RButtonDown, 0, MakePointParam(x, y));
         Send(Msg::RButtonUp, 0, MakePointParam(x, y));
     }
-    g.scene = PuzzleSelect;
+    // Other scenes never capture (their own handlers may start something else, so use quiet ones).
+    g.scene = Resolution;
     SendMove(400, 300);
     Send(Msg::LButtonDown, 0, MakePointParam(400, 300));
     g.scene = MakerLoad;

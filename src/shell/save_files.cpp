@@ -3,73 +3,58 @@
 #include "shell/save_files.h"
 
 #include <bit>
+#include <cstddef>
+#include <vector>
 
 #include "platform/files.h"
 #include "shell/game_state.h"
 
 static_assert(std::endian::native == std::endian::little, "the files are little-endian images of the fields");
 
-using platform::FileReader;
-using platform::FileWriter;
+namespace {
+
+struct Field {
+    void* at;
+    size_t size;
+};
+using Record = std::vector<Field>;
+
+// Opening failed: every field keeps its value. A short file fills the fields up to its length.
+void ReadRecord(const char* path, const Record& fields) {
+    platform::FileReader f(path);
+    for (const Field& field : fields) f.Read(field.at, field.size);
+}
+
+// Creating failed: nothing is written. Otherwise the old file is replaced whole, or not at all.
+void WriteRecord(const char* path, const Record& fields) {
+    platform::FileWriter f(path);
+    for (const Field& field : fields) f.Write(field.at, field.size);
+}
+
+Record FrameRateRecord() { return {{&g.frameRate, 4}, {&g.showFps, 4}}; }
+Record WindowPositionRecord() { return {{&g.windowX, 4}, {&g.windowY, 4}}; }
+Record SaveRecord() {
+    return {{g.clearedFlags, sizeof g.clearedFlags}, {g.suspendedFlags, sizeof g.suspendedFlags}, {&g.options, sizeof g.options}};
+}
+Record SuspendRecord() {
+    return {{g.board, sizeof g.board},       {g.answer, sizeof g.answer},
+            {&g.clockMinutes, 1},            {&g.clockSeconds, 1},
+            {&g.clockHundredths, 1},         {g.helpAvailable, sizeof g.helpAvailable},
+            {g.helpRevealed, sizeof g.helpRevealed}};
+}
+const char* SuspendPath() { return g.suspendPaths[g.puzzleNumber % 100]; }
+
+}  // namespace
 
 void ReadWindowSettings() {
-    if (FileReader f(kWindowPositionPath); f.ok()) {
-        f.Read(&g.windowX, 4);
-        f.Read(&g.windowY, 4);
-    }
-    if (FileReader f(kWindowSizePath); f.ok()) f.Read(&g.windowScale, 4);
+    ReadRecord(kWindowPositionPath, WindowPositionRecord());
+    ReadRecord(kWindowSizePath, {{&g.windowScale, 4}});
 }
 
-void WriteWindowPosition() {
-    FileWriter f(kWindowPositionPath);
-    f.Write(&g.windowX, 4);
-    f.Write(&g.windowY, 4);
-}
-
-void ReadFrameRate() {
-    FileReader f(kFrameRatePath);
-    f.Read(&g.frameRate, 4);
-    f.Read(&g.showFps, 4);
-}
-
-void WriteFrameRate() {
-    FileWriter f(kFrameRatePath);
-    f.Write(&g.frameRate, 4);
-    f.Write(&g.showFps, 4);
-}
-
-void ReadSaveFile() {
-    FileReader f(kSaveFilePath);
-    f.Read(g.clearedFlags, sizeof g.clearedFlags);
-    f.Read(g.suspendedFlags, sizeof g.suspendedFlags);
-    f.Read(&g.options, sizeof g.options);
-}
-
-void WriteSaveFile() {
-    FileWriter f(kSaveFilePath);
-    f.Write(g.clearedFlags, sizeof g.clearedFlags);
-    f.Write(g.suspendedFlags, sizeof g.suspendedFlags);
-    f.Write(&g.options, sizeof g.options);
-}
-
-void ReadSuspendFile() {
-    FileReader f(g.suspendPaths[g.puzzleNumber % 100]);
-    f.Read(g.board, sizeof g.board);
-    f.Read(g.answer, sizeof g.answer);
-    f.Read(&g.clockMinutes, 1);
-    f.Read(&g.clockSeconds, 1);
-    f.Read(&g.clockHundredths, 1);
-    f.Read(g.helpAvailable, sizeof g.helpAvailable);
-    f.Read(g.helpRevealed, sizeof g.helpRevealed);
-}
-
-void WriteSuspendFile() {
-    FileWriter f(g.suspendPaths[g.puzzleNumber % 100]);
-    f.Write(g.board, sizeof g.board);
-    f.Write(g.answer, sizeof g.answer);
-    f.Write(&g.clockMinutes, 1);
-    f.Write(&g.clockSeconds, 1);
-    f.Write(&g.clockHundredths, 1);
-    f.Write(g.helpAvailable, sizeof g.helpAvailable);
-    f.Write(g.helpRevealed, sizeof g.helpRevealed);
-}
+void WriteWindowPosition() { WriteRecord(kWindowPositionPath, WindowPositionRecord()); }
+void ReadFrameRate() { ReadRecord(kFrameRatePath, FrameRateRecord()); }
+void WriteFrameRate() { WriteRecord(kFrameRatePath, FrameRateRecord()); }
+void ReadSaveFile() { ReadRecord(kSaveFilePath, SaveRecord()); }
+void WriteSaveFile() { WriteRecord(kSaveFilePath, SaveRecord()); }
+void ReadSuspendFile() { ReadRecord(SuspendPath(), SuspendRecord()); }
+void WriteSuspendFile() { WriteRecord(SuspendPath(), SuspendRecord()); }
