@@ -35,13 +35,16 @@ const char* MakeSlotPath(int slot) {
 
 void LoadPuzzleSet(int set) {
     g.currentSet = static_cast<uint8_t>(set);
-    if (platform::FileReader f(QuestFilePath(g.currentSet < kSetCount ? g.currentSet : 0)); f.ok())
-        f.Read(g.questBuffer, sizeof g.questBuffer);
+    // A set number beyond the table has no quest file: the buffer keeps what it holds, and the tables
+    // below fall back to set 0.
+    if (g.currentSet < kSetCount)
+        if (platform::FileReader f(QuestFilePath(g.currentSet)); f.ok()) f.Read(g.questBuffer, sizeof g.questBuffer);
     BuildSetTables();
     BuildThumbnails(ThumbnailArea::Quest);
 }
 
 void RefreshSuspendedFlags() {
+    if (g.currentSet >= kSetCount) return;  // no flags of this set exist
     for (int n = 0; n < 100; ++n)
         if (!platform::FileExists(g.suspendPaths[n])) g.suspendedFlags[g.currentSet * 100 + n] = 0;
 }
@@ -73,8 +76,9 @@ void BuildThumbnails(ThumbnailArea area) {
         g.makerSlotPresent[s] = 0;
         platform::FileReader f(MakeSlotPath(s));
         if (!f.ok()) continue;
+        // Cells a short file does not hold are drawn empty.
         unsigned char grid[400];
-        std::memset(grid, 0, sizeof grid);
+        std::memset(grid, 1, sizeof grid);
         f.Read(grid, sizeof grid);
         g.makerSlotPresent[s] = 1;
         DrawThumbnailTile(grid, 40 * s, 400);
