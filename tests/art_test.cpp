@@ -11,6 +11,9 @@
 #include "../tools/art/regions.h"
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "play/play_layout.h"
+#include "play/select_layout.h"
+#include "shell/menu_layout.h"
 
 using platform::Pixel;
 using platform::Rgb;
@@ -250,6 +253,37 @@ TEST_F(ArtTest, TitleCoverHidesOnlyThePlusSign) {
     EXPECT_EQ(outside, 0);
     // The name ends left of the cover.
     EXPECT_GT(CountNot(122, {40, 20, 460, 100}, kWhite), 1000);
+}
+
+// The rectangles the screens' own tables copy: each lies inside its bitmap, holds no magenta, and lies
+// within a rectangle of the art's table, so nothing is copied that the art was not drawn for.
+TEST_F(ArtTest, ScreenCopiesLieOnDrawnArt) {
+    std::vector<BitmapRect> copies(play_layout::kAllSourceRects.begin(), play_layout::kAllSourceRects.end());
+    copies.insert(copies.end(), {title_layout::kPicture, title_layout::kBlank, menu_layout::kBullet,
+                                 menu_layout::kBulletHover});
+    for (const menu_layout::MenuEntry& e : menu_layout::kEntries) copies.push_back(e.text);
+    using namespace select_layout;
+    copies.insert(copies.end(), {kFrame, kLoadFrame, kJoinBand, kLetterA, kLetterB, kLetterC, kOutlineTop,
+                                 kOutlineBottom, kOutlineLeft, kOutlineRight, kRadioHover, kRadioSelected,
+                                 kCompleteMark, kNumberBox, kNumberBoxEmpty, kHintBox, kAnswerBox, kPreviewFrame,
+                                 kPreviewCell});
+    for (int d = 0; d < 10; ++d) copies.push_back(Digit(d));
+    for (int k = 0; k < 10; ++k) copies.push_back(RadioLine(k));
+    for (int k = 0; k < 3; ++k) copies.push_back(BonusRadioLine(k));
+
+    const std::vector<art::Region> regions = art::SourceRegions();
+    for (const BitmapRect& c : copies) {
+        int id = 122 + c.slot;
+        const Surface& s = Bitmap(id);
+        SCOPED_TRACE(std::to_string(id) + " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") " +
+                     std::to_string(c.w) + " x " + std::to_string(c.h));
+        ASSERT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= s.width && c.y + c.h <= s.height);
+        EXPECT_EQ(Count(id, {c.x, c.y, c.w, c.h}, [](Pixel p) { return p == kMagenta; }), 0);
+        bool described = false;
+        for (const art::Region& r : regions)
+            described |= r.bitmap == id && c.x >= r.x && c.y >= r.y && c.x + c.w <= r.x + r.w && c.y + c.h <= r.y + r.h;
+        EXPECT_TRUE(described);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,23 @@ void DrawSmallGlyph(Image& img, int x, int y, const char* glyph) {
     DrawInkCentred(img, {Face::Condensed, 14, kInk}, {x, y, 10, 16}, glyph);
 }
 
+// A set caption "○ No:S00-S99". The save and load screens copy only its first 105 columns, so the letters
+// are spaced out to end "No:S00" just before column 105 and start "-S99" just after it: both screens then
+// show whole characters.
+void DrawSetCaption(Image& img, const Region& r, int set) {
+    constexpr int kTextLeft = 33, kCut = 105;
+    img.Fill({r.x, r.y, r.w, r.h}, kWhite);
+    DrawBullet(img, r.x, r.y, Bullet::Open);
+    TextStyle style{Face::Gothic, kScreenTextPx, kInk};
+    std::string head = "No:" + std::to_string(set) + "00", tail = "-" + std::to_string(set) + "99";
+    int spacing = (kCut - 2 - kTextLeft - TextWidth(style, head)) / static_cast<int>(head.size() - 1);
+    int baseline = r.y + (r.h - style.px) / 2 + (style.px * 88 + 50) / 100;
+    int x = r.x + kTextLeft;
+    for (char c : head) x = DrawText(img, style, x, baseline, std::string(1, c)) + spacing;
+    x = r.x + kCut + 1;
+    for (char c : tail) x = DrawText(img, style, x, baseline, std::string(1, c)) + spacing;
+}
+
 void DrawBox(Image& img, Rect r, const char* caption, int captionPad) {
     img.Fill(r, kWhite);
     RoundBox(img, r, 5.0, kFrameBorder, kWhite, 1.5);
@@ -56,8 +73,12 @@ Image DrawInterfaceParts() {
     DrawBullet(img, 210, 0, Bullet::Double);
     DrawBullet(img, 210, 30, Bullet::Filled);
 
-    for (const Region& r : SourceRegions())
-        if (r.bitmap == 125 && IsText(r.paint)) PaintTextRegion(img, r);
+    int set = 0;
+    for (const Region& r : SourceRegions()) {
+        if (r.bitmap != 125 || !IsText(r.paint)) continue;
+        if (r.shows.starts_with("○ No:")) DrawSetCaption(img, r, set++);
+        else PaintTextRegion(img, r);
+    }
 
     for (int d = 0; d < 10; ++d) {
         img.Fill({20 * d, 50, 13, 16}, kWhite);
