@@ -17,6 +17,18 @@ Rgb Mix(Rgb a, Rgb b, double t) {
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b)};
 }
 
+double Contrast(Rgb a, Rgb b) {
+    auto luminance = [](Rgb c) {
+        auto lin = [](uint8_t v) {
+            double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 Image::Image(int w, int h, Rgb fill) : w_(w), h_(h), rgb_(static_cast<size_t>(w) * h * 3) {
     Fill({0, 0, w, h}, fill);
 }

@@ -25,6 +25,8 @@ struct Rect {
 
 // Mixes a toward b by t (0..1).
 Rgb Mix(Rgb a, Rgb b, double t);
+// Contrast ratio of two colours by their relative luminance, 1 (equal) to 21 (black and white).
+double Contrast(Rgb a, Rgb b);
 
 class Image {
 public:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,7 @@ constexpr FaceSpec kGothicBold[] = {{"Noto Sans CJK JP", "Bold"}, {"IPAPGothic",
 constexpr FaceSpec kCondensed[] = {{"DejaVu Sans", "Condensed Bold"}, {"Noto Sans CJK JP", "Bold"}};
 
 FT_Library gLibrary = nullptr;
+std::vector<DrawnText> gDrawn;
 FT_Face gFaces[3] = {};
 
 FT_Face OpenFace(const FaceSpec* specs, size_t count) {
@@ -132,7 +134,11 @@ Rect InkBounds(const TextStyle& style, std::string_view utf8) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+const std::vector<DrawnText>& DrawnTexts() { return gDrawn; }
+
 int DrawText(Image& img, const TextStyle& style, int x, int baseline, std::string_view utf8) {
+    // The ground of a text is the colour found most often under its solid ink.
+    std::map<uint32_t, int> grounds;
     int end = Walk(style, utf8, [&](FT_GlyphSlot slot, int pen) {
         const FT_Bitmap& bm = slot->bitmap;
         int gx = x + pen + slot->bitmap_left;
@@ -140,9 +146,21 @@ int DrawText(Image& img, const TextStyle& style, int x, int baseline, std::strin
         for (unsigned row = 0; row < bm.rows; ++row)
             for (unsigned col = 0; col < bm.width; ++col) {
                 unsigned char a = bm.buffer[row * bm.pitch + col];
-                if (a) img.Blend(gx + static_cast<int>(col), gy + static_cast<int>(row), style.colour, a / 255.0);
+                int px = gx + static_cast<int>(col), py = gy + static_cast<int>(row);
+                if (!a || !img.Contains(px, py)) continue;
+                if (a >= 128) {
+                    Rgb g = img.Get(px, py);
+                    ++grounds[uint32_t(g.r) << 16 | uint32_t(g.g) << 8 | g.b];
+                }
+                img.Blend(px, py, style.colour, a / 255.0);
             }
     });
+    if (!grounds.empty()) {
+        uint32_t g = std::max_element(grounds.begin(), grounds.end(),
+                                      [](auto& a, auto& b) { return a.second < b.second; })->first;
+        Rgb ground{uint8_t(g >> 16), uint8_t(g >> 8), uint8_t(g)};
+        gDrawn.push_back({std::string(utf8), style.px, style.face != Face::Gothic, Contrast(style.colour, ground)});
+    }
     return x + end;
 }
 

@@ -1,7 +1,9 @@
 // Text of the art generator: Japanese gothic faces found by fontconfig, glyphs rendered by FreeType.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "canvas.h"
 
@@ -29,6 +31,15 @@ bool InitFonts();
 int TextWidth(const TextStyle& style, std::string_view utf8);
 // Ink box of the text relative to the pen origin (x = start, y = baseline); y grows downward.
 Rect InkBounds(const TextStyle& style, std::string_view utf8);
+
+// Every text drawn so far with the contrast of its colour against the ground under its ink.
+struct DrawnText {
+    std::string text;
+    int px;
+    bool bold;
+    double contrast;
+};
+const std::vector<DrawnText>& DrawnTexts();
 
 // Draws the text with its pen starting at x on the given baseline; returns the pen position after it.
 int DrawText(Image& img, const TextStyle& style, int x, int baseline, std::string_view utf8);

@@ -2,6 +2,7 @@
 // them with a labelled contact sheet. Usage: numorika-art [--assets DIR] [--sheet DIR] [id...]
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -138,6 +139,17 @@ int main(int argc, char** argv) {
         images.emplace(id, std::move(img));
     }
     int faults = CheckRegions(images);
+    // Text contrast: 4.5 : 1 for text, 3 : 1 for large text (24 pixels, or 19 pixels bold).
+    double lowest = 21.0;
+    for (const art::DrawnText& t : art::DrawnTexts()) {
+        bool large = t.px >= 24 || (t.bold && t.px >= 19);
+        lowest = std::min(lowest, t.contrast);
+        if (t.contrast < (large ? 3.0 : 4.5)) {
+            std::fprintf(stderr, "text \"%s\" (%d px): contrast %.2f : 1\n", t.text.c_str(), t.px, t.contrast);
+            ++faults;
+        }
+    }
+    std::printf("numorika-art: %zu texts, lowest contrast %.2f : 1\n", art::DrawnTexts().size(), lowest);
 
     bool written = true;
     for (const auto& [id, img] : images)

@@ -8,8 +8,6 @@
 namespace art {
 namespace {
 
-constexpr int kTextSizes[][3] = {{132, 560, 420}, {133, 520, 150}, {134, 210, 300}, {135, 510, 180}, {136, 540, 180}};
-
 // Window-size digits, 16 x 30 each at (280 + 20d, 0) and drawn 15 apart, so the ink stays in the first 15
 // columns; the multiplication sign is 20 x 30 at (480, 0).
 void DrawSizeFigures(Image& img, Rgb colour) {
@@ -29,8 +27,8 @@ void DrawSizeFigures(Image& img, Rgb colour) {
 
 Image DrawTextBitmap(int id) {
     int width = 0, height = 0;
-    for (auto& s : kTextSizes)
-        if (s[0] == id) width = s[1], height = s[2];
+    for (const BitmapSize& s : kBitmapSizes)
+        if (s.id == id) width = s.width, height = s.height;
     Image img(width, height);
     for (const Region& r : SourceRegions())
         if (r.bitmap == id && IsText(r.paint)) PaintTextRegion(img, r);
