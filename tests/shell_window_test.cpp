@@ -34,11 +34,13 @@ TEST_F(Window, BoardCellCaptureUsesTheLastMoveAndPrefersHigherCells) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         std::memset(g.dragVisited, 1, sizeof g.dragVisited);
         SendMove(c.x, c.y);
+        // The Play handler paints the cell after the capture, so remember what it held before.
+        uint8_t before = g.board[(c.row - 1) * 20 + c.column - 1];
         // The press itself happens far away: its own position is stored only after the handler ran.
         Send(Msg::LButtonDown, 0, MakePointParam(10, 10));
         EXPECT_EQ(g.dragOriginColumn, c.column);
         EXPECT_EQ(g.dragOriginRow, c.row);
-        EXPECT_EQ(g.dragStartValue, g.board[(c.row - 1) * 20 + c.column - 1]);
+        EXPECT_EQ(g.dragStartValue, before);
         EXPECT_EQ(g.dragVisited[123], 0);
         EXPECT_EQ(g.mouseX, 10);
         EXPECT_EQ(g.leftHeld, 1);
