@@ -1,0 +1,40 @@
+// Draws contact sheets: ten tiles a row, each a picture at 6 pixels a cell with two lines of text.
+#include "contact_sheet.h"
+
+#include <vector>
+
+#include "glyph_render.h"
+#include "platform/png.h"
+#include "platform/surface.h"
+
+namespace content {
+
+bool WriteContactSheet(const std::string& path, const std::vector<SheetTile>& tiles) {
+    constexpr int kCell = 6, kTileW = 150, kTileH = 162, kPerRow = 10;
+    const int rows = (static_cast<int>(tiles.size()) + kPerRow - 1) / kPerRow;
+    const int width = kTileW * kPerRow, height = kTileH * std::max(rows, 1);
+    std::vector<uint8_t> text(static_cast<size_t>(width) * height, 0);
+    platform::Surface sheet(width, height, platform::Rgb(255, 255, 255));
+    for (size_t t = 0; t < tiles.size(); ++t) {
+        const int ox = static_cast<int>(t % kPerRow) * kTileW + 15, oy = static_cast<int>(t / kPerRow) * kTileH + 6;
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 20; ++c) {
+                const platform::Pixel colour = tiles[t].picture[r * 20 + c] ? platform::Rgb(20, 20, 20)
+                                               : ((r / 5 + c / 5) % 2 ? platform::Rgb(236, 236, 244)
+                                                                      : platform::Rgb(250, 250, 250));
+                for (int y = 0; y < kCell; ++y)
+                    for (int x = 0; x < kCell; ++x) sheet.At(ox + c * kCell + x, oy + r * kCell + y) = colour;
+            }
+        DrawText(text.data(), width, height, ox - 10, oy + 20 * kCell + 15, 13, tiles[t].label);
+        DrawText(text.data(), width, height, ox - 10, oy + 20 * kCell + 31, 11, tiles[t].caption);
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (const uint8_t a = text[static_cast<size_t>(y) * width + x]) {
+                const int v = 255 - a;
+                sheet.At(x, y) = platform::Rgb(v, v, v);
+            }
+    return platform::WritePng(path.c_str(), sheet);
+}
+
+}  // namespace content

@@ -1,0 +1,414 @@
+// numorika-content: builds the 13 quest files and the catalogue source from the set sources, proving every
+// puzzle; finds repairs for ambiguous pictures; surveys fonts for candidate pictures.
+//
+//   numorika-content build [--root DIR] [--sheets DIR]   check everything, write game/quest and assets
+//   numorika-content check [--sheets DIR] SETFILE...      build set files on their own, report, write no data
+//   numorika-content repair SETFILE...                    write repairs for entries that fail the proof
+//   numorika-content survey FONT FIRST LAST DIR [opts]    render a code point range, prove it, write sheets
+//   numorika-content show FONT U+XXXX [opts]              print one rendered glyph as text
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "contact_sheet.h"
+#include "glyph_render.h"
+#include "picture.h"
+#include "set_source.h"
+
+using namespace content;
+
+namespace {
+
+constexpr int kSets = 13;
+constexpr int kPerSet = 100;
+
+// Bytes of the text in CP932, or -1 when it cannot be converted.
+int Cp932Length(const std::string& text) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return -1;
+    std::string in = text;
+    char out[256];
+    char* inp = in.data();
+    size_t inLeft = in.size();
+    char* outp = out;
+    size_t outLeft = sizeof out;
+    const size_t rc = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+    iconv_close(cd);
+    if (rc == static_cast<size_t>(-1) || inLeft != 0) return -1;
+    return static_cast<int>(sizeof out - outLeft);
+}
+
+std::string CheckText(const std::string& text) {
+    if (text.empty()) return "is empty";
+    const int n = Cp932Length(text);
+    if (n < 0) return "cannot be written in Shift-JIS";
+    if (n > 20) return "is " + std::to_string(n) + " bytes in Shift-JIS (at most 20)";
+    return "";
+}
+
+std::string PictureText(const Picture& p) {
+    std::string s;
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < 20; ++c) s += p[r * 20 + c] ? '#' : '.';
+        s += '\n';
+    }
+    return s;
+}
+
+std::string TwoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// One puzzle as built: the entry, its final picture and proof.
+struct Built {
+    const Entry* entry = nullptr;
+    Picture picture{};
+    Proof proof;
+    std::string hint, answer;
+};
+
+struct BuiltSet {
+    SetSource source;
+    std::vector<Built> puzzles;  // in puzzle order once placed
+    int repairedPictures = 0, repairedPixels = 0;
+};
+
+// Renders, repairs and proves every entry of a set; returns the number of errors printed.
+int BuildSet(BuiltSet& set) {
+    int errors = 0;
+    const SetSource& src = set.source;
+    auto complain = [&](const Entry& e, const std::string& what) {
+        std::fprintf(stderr, "%s:%d: [%s] %s\n", src.path.c_str(), e.line, e.title.c_str(), what.c_str());
+        ++errors;
+    };
+    std::vector<Built> built;
+    for (const Entry& e : src.entries) {
+        Built b;
+        b.entry = &e;
+        std::string error;
+        if (!RenderEntry(src, e, b.picture, error)) {
+            complain(e, error);
+            continue;
+        }
+        ApplyEdits(b.picture, e.repair);
+        if (!e.repair.empty()) {
+            ++set.repairedPictures;
+            set.repairedPixels += static_cast<int>(e.repair.size());
+        }
+        if (e.repair.size() > 4) complain(e, "a repair changes at most four pixels");
+        const int filled = FilledCells(b.picture);
+        if (filled < kMinFilled || filled > kMaxFilled)
+            complain(e, std::to_string(filled / 4) + " % filled (allowed 15 % to 80 %)");
+        b.proof = ProvePicture(b.picture);
+        if (!b.proof.lineSolvable) {
+            std::vector<Edit> edits;
+            std::string hint = FindRepair(b.picture, 4, edits) ? " (repair finds:" : " (no repair of four pixels found";
+            for (const Edit& ed : edits) hint += " " + EditText(ed);
+            complain(e, std::string(b.proof.unique ? "unique but not line-solvable" : "not unique") + hint + ")");
+        }
+        b.answer = src.fixedAnswer.empty() ? e.title : src.fixedAnswer;
+        b.hint = e.hint;
+        if (src.hintWord.empty()) {
+            if (const std::string why = CheckText(b.hint); !why.empty()) complain(e, "hint " + why);
+        } else if (!e.hint.empty()) {
+            complain(e, "this set numbers its hints; the entry has its own");
+        }
+        if (const std::string why = CheckText(b.answer); !why.empty()) complain(e, "answer " + why);
+        built.push_back(b);
+    }
+    if (static_cast<int>(src.entries.size()) != kPerSet) {
+        std::fprintf(stderr, "%s: %zu entries (a set has %d)\n", src.path.c_str(), src.entries.size(), kPerSet);
+        ++errors;
+    }
+
+    // Pinned entries take their places; the rest fill the free places from the easiest up.
+    std::vector<Built> placed(kPerSet);
+    std::vector<bool> taken(kPerSet, false);
+    std::vector<Built> free;
+    for (Built& b : built) {
+        const int pin = b.entry->pin;
+        if (pin >= 0) {
+            if (pin >= kPerSet || taken[pin]) {
+                complain(*b.entry, "cannot be pinned at " + std::to_string(pin));
+                continue;
+            }
+            taken[pin] = true;
+            placed[pin] = b;
+        } else {
+            free.push_back(b);
+        }
+    }
+    std::stable_sort(free.begin(), free.end(), [](const Built& a, const Built& b) {
+        return a.proof.sweeps != b.proof.sweeps ? a.proof.sweeps < b.proof.sweeps : a.proof.updates < b.proof.updates;
+    });
+    size_t next = 0;
+    for (int n = 0; n < kPerSet && next < free.size(); ++n)
+        if (!taken[n]) placed[n] = free[next++];
+    set.puzzles.clear();
+    for (int n = 0; n < kPerSet; ++n) {
+        if (!placed[n].entry) continue;
+        if (!src.hintWord.empty()) placed[n].hint = src.hintWord + std::to_string(n);
+        set.puzzles.push_back(placed[n]);
+    }
+    return errors;
+}
+
+void WriteSheets(const std::vector<BuiltSet>& sets, const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    for (const BuiltSet& set : sets) {
+        std::vector<SheetTile> tiles;
+        for (size_t n = 0; n < set.puzzles.size(); ++n) {
+            const Built& b = set.puzzles[n];
+            const std::string name = set.source.fixedAnswer.empty() ? b.answer : b.entry->title;
+            tiles.push_back({b.picture, TwoDigits(static_cast<int>(n)) + " " + name, b.hint});
+        }
+        const std::string path = dir + "/set" + TwoDigits(set.source.set) + ".png";
+        if (!WriteContactSheet(path, tiles)) std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+    }
+}
+
+int Build(int argc, char** argv) {
+    std::string root = NUMORIKA_SOURCE_DIR, sheets;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--root") == 0) root = argv[i + 1];
+        else if (std::strcmp(argv[i], "--sheets") == 0) sheets = argv[i + 1];
+        else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    int errors = 0;
+    std::vector<BuiltSet> sets(kSets);
+    for (int s = 0; s < kSets; ++s) {
+        const std::string path = root + "/tools/content/sets/set" + TwoDigits(s) + ".txt";
+        std::string error;
+        if (!ReadSetSource(path, sets[s].source, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ++errors;
+            continue;
+        }
+        if (sets[s].source.set != s) {
+            std::fprintf(stderr, "%s: says set %d\n", path.c_str(), sets[s].source.set);
+            ++errors;
+        }
+        errors += BuildSet(sets[s]);
+    }
+
+    // No two pictures alike, across all sets.
+    std::map<Picture, std::string> seen;
+    for (const BuiltSet& set : sets)
+        for (size_t n = 0; n < set.puzzles.size(); ++n) {
+            const std::string name = TwoDigits(set.source.set) + "-" + TwoDigits(static_cast<int>(n)) + " [" +
+                                     set.puzzles[n].entry->title + "]";
+            auto [it, fresh] = seen.emplace(set.puzzles[n].picture, name);
+            if (!fresh) {
+                std::fprintf(stderr, "%s has the same picture as %s\n", name.c_str(), it->second.c_str());
+                ++errors;
+            }
+        }
+
+    // The report.
+    for (const BuiltSet& set : sets) {
+        int good = 0;
+        for (const Built& b : set.puzzles) good += b.proof.lineSolvable;
+        std::printf("set %02d: %zu puzzles, %d unique and line-solvable, %d repaired (%d pixels)\n", set.source.set,
+                    set.puzzles.size(), good, set.repairedPictures, set.repairedPixels);
+        for (size_t n = 0; n < set.puzzles.size(); ++n) {
+            const Built& b = set.puzzles[n];
+            std::printf("  %02zu difficulty %2d.%03d fill %2d%% repair %zu  %s / %s\n", n, b.proof.sweeps,
+                        b.proof.updates, FilledCells(b.picture) / 4, b.entry->repair.size(), b.entry->title.c_str(),
+                        b.hint.c_str());
+        }
+    }
+    if (!sheets.empty()) WriteSheets(sets, sheets);
+    if (errors) {
+        std::fprintf(stderr, "%d errors: nothing written\n", errors);
+        return 1;
+    }
+
+    // Quest files in AnswerGrid encoding, and the catalogue source.
+    for (const BuiltSet& set : sets) {
+        std::vector<uint8_t> data;
+        for (const Built& b : set.puzzles) {
+            const auto grid = ToAnswerGrid(b.picture);
+            data.insert(data.end(), grid.begin(), grid.end());
+        }
+        const std::string path = root + "/game/quest/data" + std::string(set.source.set < 10 ? "00" : "0") +
+                                 std::to_string(set.source.set) + ".dat";
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        if (!out) {
+            std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+            return 1;
+        }
+    }
+    const std::string catalogue = root + "/assets/catalogue.txt";
+    std::ofstream out(catalogue);
+    out << "# Catalogue source: the hint and answer of every puzzle, UTF-8, written by numorika-content from\n"
+           "# tools/content/sets/ (edit those, not this file). One line per entry in index order\n"
+           "# (set x 200 + puzzle x 2 + k): \"SS-NN-h<TAB>hint\" (k = 0) then \"SS-NN-a<TAB>answer\" (k = 1),\n"
+           "# SS the set 00-12, NN the puzzle 00-99. Lines starting with '#' are comments.\n";
+    for (const BuiltSet& set : sets)
+        for (size_t n = 0; n < set.puzzles.size(); ++n) {
+            const std::string id = TwoDigits(set.source.set) + "-" + TwoDigits(static_cast<int>(n));
+            out << id << "-h\t" << set.puzzles[n].hint << "\n" << id << "-a\t" << set.puzzles[n].answer << "\n";
+        }
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot be written\n", catalogue.c_str());
+        return 1;
+    }
+    std::printf("wrote 13 quest files and %s\n", catalogue.c_str());
+    return 0;
+}
+
+// Builds one set file on its own and prints its errors and report, writing nothing.
+int Check(int argc, char** argv) {
+    int errors = 0;
+    std::string sheetDir;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sheets") == 0 && i + 1 < argc) {
+            sheetDir = argv[++i];
+            continue;
+        }
+        BuiltSet set;
+        std::string error;
+        if (!ReadSetSource(argv[i], set.source, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        errors += BuildSet(set);
+        if (!sheetDir.empty()) WriteSheets({set}, sheetDir);
+        int good = 0;
+        for (const Built& b : set.puzzles) good += b.proof.lineSolvable;
+        std::printf("%s: %zu puzzles, %d unique and line-solvable, %d repaired (%d pixels), %d errors\n", argv[i],
+                    set.puzzles.size(), good, set.repairedPictures, set.repairedPixels, errors);
+    }
+    return errors ? 1 : 0;
+}
+
+int Repair(int argc, char** argv) {
+    int failures = 0;
+    for (int i = 2; i < argc; ++i) {
+        SetSource src;
+        std::string error;
+        if (!ReadSetSource(argv[i], src, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::map<int, std::vector<Edit>> repairs;
+        for (size_t k = 0; k < src.entries.size(); ++k) {
+            const Entry& e = src.entries[k];
+            Picture p;
+            if (!RenderEntry(src, e, p, error)) continue;
+            Picture repaired = p;
+            ApplyEdits(repaired, e.repair);
+            if (ProvePicture(repaired).lineSolvable) continue;
+            std::vector<Edit> edits;
+            if (FindRepair(p, 4, edits)) {
+                repairs[static_cast<int>(k)] = edits;
+                std::printf("%s:%d [%s] repaired with %zu pixels\n", argv[i], e.line, e.title.c_str(), edits.size());
+            } else {
+                std::printf("%s:%d [%s] no repair of four pixels: replace it\n", argv[i], e.line, e.title.c_str());
+                ++failures;
+            }
+        }
+        if (!repairs.empty() && !WriteRepairs(src, repairs, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+bool ParseSurveyOptions(int argc, char** argv, int from, RenderOptions& options) {
+    for (int i = from; i < argc; ++i) {
+        const std::string w = argv[i];
+        if (w == "stretch") options.stretch = true;
+        else if (w.rfind("thicken=", 0) == 0) options.thicken = std::strtof(w.c_str() + 8, nullptr);
+        else if (w.rfind("threshold=", 0) == 0) options.threshold = std::strtof(w.c_str() + 10, nullptr);
+        else if (w.rfind("size=", 0) == 0) options.size = std::strtof(w.c_str() + 5, nullptr);
+        else return false;
+    }
+    return true;
+}
+
+int Survey(int argc, char** argv) {
+    if (argc < 6) return 2;
+    const std::string font = argv[2], dir = argv[5];
+    const uint32_t first = std::strtoul(argv[3], nullptr, 16), last = std::strtoul(argv[4], nullptr, 16);
+    RenderOptions options = DefaultOptions(font);
+    if (!ParseSurveyOptions(argc, argv, 6, options)) return 2;
+    std::filesystem::create_directories(dir);
+    std::vector<SheetTile> tiles;
+    auto flush = [&] {
+        if (tiles.empty()) return;
+        WriteContactSheet(dir + "/" + font + "-" + tiles.front().label.substr(0, tiles.front().label.find(' ')) + ".png", tiles);
+        tiles.clear();
+    };
+    for (uint32_t cp = first; cp <= last; ++cp) {
+        if (!HasGlyph(font, cp)) continue;
+        Picture p;
+        std::string error;
+        if (!RenderGlyph(font, cp, options, p, error)) continue;
+        const Proof proof = ProvePicture(p);
+        std::vector<Edit> edits;
+        const bool ok = proof.lineSolvable || FindRepair(p, 4, edits);
+        std::string editText;
+        for (const Edit& e : edits) editText += " " + EditText(e);
+        Picture shown = p;
+        ApplyEdits(shown, edits);
+        const int fill = FilledCells(shown);
+        std::printf("U+%04X\t%d\t%s\t%d\t%s\n", cp, fill / 4, ok ? (edits.empty() ? "ok" : "repair") : "fail",
+                    proof.sweeps, editText.c_str());
+        char label[32];
+        std::snprintf(label, sizeof label, "%04X %s", cp, ok ? (edits.empty() ? "" : "r") : "X");
+        tiles.push_back({shown, label, std::to_string(fill / 4) + "%"});
+        if (tiles.size() == 100) flush();
+    }
+    flush();
+    return 0;
+}
+
+int Show(int argc, char** argv) {
+    if (argc < 4) return 2;
+    RenderOptions options = DefaultOptions(argv[2]);
+    if (!ParseSurveyOptions(argc, argv, 4, options)) return 2;
+    Picture p;
+    std::string error;
+    if (!RenderGlyph(argv[2], std::strtoul(argv[3] + (argv[3][0] == 'U' ? 2 : 0), nullptr, 16), options, p, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    const Proof proof = ProvePicture(p);
+    std::printf("%sfill %d%% %s\n", PictureText(p).c_str(), FilledCells(p) / 4,
+                proof.lineSolvable ? "line-solvable" : proof.unique ? "unique, needs search" : "not unique");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "build") return Build(argc, argv);
+    if (command == "repair") return Repair(argc, argv);
+    if (command == "check") return Check(argc, argv);
+    if (command == "survey") return Survey(argc, argv);
+    if (command == "show") return Show(argc, argv);
+    std::fprintf(stderr,
+                 "usage: numorika-content build [--root DIR] [--sheets DIR]\n"
+                 "       numorika-content check [--sheets DIR] SETFILE...\n"
+                 "       numorika-content repair SETFILE...\n"
+                 "       numorika-content survey FONT FIRST LAST DIR [thicken=PCT threshold=F size=F stretch]\n"
+                 "       numorika-content show FONT U+XXXX [options]\n");
+    return 2;
+}
