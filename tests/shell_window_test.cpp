@@ -20,6 +20,7 @@ class Window : public GameTest {};
 // Cell (c, r) covers x 359 + 24c .. 383 + 24c and y 199 + 24r .. 223 + 24r.
 TEST_F(Window, BoardCellCaptureUsesTheLastMoveAndPrefersHigherCells) {
     g.scene = Play;
+    g.options.releaseOutsideFrame = 0;  // the press lands off the board; keep the button held there
     for (int i = 0; i < 400; ++i) g.board[i] = static_cast<uint8_t>(i % 3);
     struct Case {
         int x, y, column, row;
