@@ -2,6 +2,8 @@
 //
 //   sjis-texts catalogue IN.txt OUT.cpp    the 2600 hint and answer texts, in index order
 //   sjis-texts named IN.txt OUT.cpp        named texts: each line "name<TAB>text"
+//   sjis-texts lists IN.txt OUT.cpp HEADER lists of lines: "@name" starts a list, then "index<TAB>text"
+//                                          per line, numbered from 0; an empty text is an empty line
 //
 // Source format: '#' starts a comment line, empty lines are skipped; a line holding a TAB keeps what
 // follows the first TAB (the part before it is a key for people), otherwise the whole line is the text.
@@ -19,7 +21,8 @@
 namespace {
 
 struct Entry {
-    std::string name;  // key before the TAB (named texts: the C++ name)
+    std::string name;  // key before the TAB (named texts: the C++ name; lists: the line's index)
+    std::string list;  // lists: the C++ name of the list the line belongs to
     std::string sjis;
     int line = 0;
 };
@@ -38,7 +41,9 @@ bool ToSjis(const std::string& utf8, std::string& out) {
     return true;
 }
 
-bool ReadEntries(const char* path, std::vector<Entry>& entries) {
+// lists: "@name" lines start a list instead of being texts, and a text may be empty (an empty line that
+// keeps its place on the page).
+bool ReadEntries(const char* path, std::vector<Entry>& entries, bool lists) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "%s: cannot open\n", path);
@@ -47,18 +52,24 @@ bool ReadEntries(const char* path, std::vector<Entry>& entries) {
     std::string raw;
     int line = 0;
     bool ok = true;
+    std::string list;
     while (std::getline(in, raw)) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         if (raw.empty() || raw[0] == '#') continue;
+        if (lists && raw[0] == '@') {
+            list = raw.substr(1);
+            continue;
+        }
         Entry e;
         e.line = line;
+        e.list = list;
         std::string text = raw;
         if (auto tab = raw.find('\t'); tab != std::string::npos) {
             e.name = raw.substr(0, tab);
             text = raw.substr(tab + 1);
         }
-        if (text.empty()) {
+        if (text.empty() && !lists) {
             std::fprintf(stderr, "%s:%d: empty text\n", path, line);
             ok = false;
         } else if (!ToSjis(text, e.sjis)) {
@@ -94,13 +105,13 @@ bool WriteIfChanged(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: sjis-texts catalogue|named IN.txt OUT.cpp\n");
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (argc != (mode == "lists" ? 5 : 4)) {
+        std::fprintf(stderr, "usage: sjis-texts catalogue|named IN.txt OUT.cpp, or sjis-texts lists IN.txt OUT.cpp HEADER\n");
         return 2;
     }
-    std::string mode = argv[1];
     std::vector<Entry> entries;
-    bool ok = ReadEntries(argv[2], entries);
+    bool ok = ReadEntries(argv[2], entries, mode == "lists");
     std::ostringstream out;
     out << "// Generated from " << argv[2] << " by sjis-texts; do not edit.\n";
     if (mode == "catalogue") {
@@ -130,6 +141,33 @@ int main(int argc, char** argv) {
         out << "#include \"puzzle/texts.h\"\n\n";
         for (const Entry& e : entries)
             out << "extern const char " << e.name << "[" << e.sjis.size() + 1 << "] = " << Bytes(e.sjis) << ";\n";
+    } else if (mode == "lists") {
+        // Each line must carry its own index, so a line lost or added (an editor dropping a trailing TAB
+        // turns "3<TAB>" into the text "3") fails here instead of moving the rest of the page.
+        std::vector<std::pair<std::string, int>> lists;  // name, number of lines
+        for (const Entry& e : entries) {
+            if (e.list.empty()) {
+                std::fprintf(stderr, "%s:%d: a line before the first \"@name\"\n", argv[2], e.line);
+                ok = false;
+                continue;
+            }
+            if (lists.empty() || lists.back().first != e.list) lists.push_back({e.list, 0});
+            if (e.name != std::to_string(lists.back().second)) {
+                std::fprintf(stderr, "%s:%d: line %d of %s needs \"%d<TAB>text\"\n", argv[2], e.line,
+                             lists.back().second, e.list.c_str(), lists.back().second);
+                ok = false;
+            }
+            ++lists.back().second;
+        }
+        if (!ok) return 1;
+        out << "#include \"" << argv[4] << "\"\n\nnamespace {\n";
+        for (const Entry& e : entries) out << "const char " << e.list << "_" << e.name << "[] = " << Bytes(e.sjis) << ";\n";
+        out << "}  // namespace\n";
+        for (const auto& [name, count] : lists) {
+            out << "\nextern const char* const " << name << "[" << count << "] = {\n";
+            for (int i = 0; i < count; ++i) out << "    " << name << "_" << i << ",\n";
+            out << "};\n";
+        }
     } else {
         std::fprintf(stderr, "sjis-texts: unknown mode %s\n", argv[1]);
         return 2;
