@@ -139,6 +139,97 @@ TEST_F(ProbeTest, ProbeOnlyEverCrossesTheProbeCell) {
     EXPECT_GT(crossedOnPictures, 10);
 }
 
+// The probe stops once a pass changes nothing and reuses the results of unchanged lines; both must
+// leave it exactly as ten plain passes would: the probe cell is crossed when, after the tenth pass, a
+// marked cell differs. The reference also looks after five passes, to make sure the boards include
+// probes whose verdict needs the later passes.
+TEST_F(ProbeTest, ProbeEqualsTenPlainPasses) {
+    std::mt19937 rng(8);
+    int detected = 0, late = 0;
+    for (int puzzle = 0; puzzle < 150; ++puzzle) {
+        uint8_t picture[400];
+        std::bernoulli_distribution on(std::uniform_real_distribution<>(0.3, 0.7)(rng));
+        for (uint8_t& v : picture) v = on(rng) ? Filled : Crossed;
+        DeriveClues(picture, true);
+        // Random cells that contradict the clues, marks of the picture, or a board a few passes in.
+        const int kind = puzzle % 4;
+        std::bernoulli_distribution known(std::uniform_real_distribution<>(0.2, 0.8)(rng));
+        uint8_t board[400] = {};
+        if (kind == 0)
+            for (uint8_t& v : board) v = static_cast<uint8_t>(rng() % 3);
+        else if (kind == 1)
+            for (int i = 0; i < 400; ++i) board[i] = known(rng) ? picture[i] : uint8_t{Blank};
+        else
+            for (int pass = 0; pass < 1 + puzzle % 3; ++pass) solver::LinePass(board, g.rowClues, g.columnClues);
+
+        for (int probe = 0; probe < 8; ++probe) {
+            int P = static_cast<int>(rng() % 400);
+            for (int tries = 0; tries < 400 && kind != 0 && board[P] != Blank; ++tries) P = (P + 1) % 400;
+            bool differsAfter[11] = {};
+            if (board[P] == Blank) {
+                uint8_t plain[400];
+                std::memcpy(plain, board, sizeof plain);
+                plain[P] = Filled;
+                for (int pass = 1; pass <= 10; ++pass) {
+                    solver::LinePass(plain, g.rowClues, g.columnClues);
+                    for (int i = 0; i < 400; ++i)
+                        if (board[i] != Blank && board[i] != plain[i]) differsAfter[pass] = true;
+                }
+            }
+            uint8_t expected[400], probed[400];
+            std::memcpy(expected, board, sizeof expected);
+            if (differsAfter[10]) expected[P] = Crossed;
+            std::memcpy(probed, board, sizeof probed);
+            solver::ProbeCell(probed, g.rowClues, g.columnClues, P / 20, P % 20);
+            ASSERT_EQ(std::memcmp(probed, expected, sizeof probed), 0) << "puzzle " << puzzle << ", cell " << P;
+            detected += differsAfter[10];
+            late += differsAfter[10] && !differsAfter[5];
+        }
+    }
+    // The boards reached contradictions found at once and some found only after the fifth pass.
+    EXPECT_GT(detected, 20);
+    EXPECT_GT(late, 0);
+}
+
+// A picture whose board after one pass from blank has a cell, (3, 14), whose trial fill contradicts a
+// marked cell only at the eleventh pass: the probe, with its ten passes, leaves it Blank.
+TEST_F(ProbeTest, TenPassesAndNoMore) {
+    const char* rows[20] = {
+        "#....##...#.######.#", "#.....#.#.#.######.#", "#...#......##..#..#.", "######...#.#.#.#.#..",
+        ".##.##....#.....###.", ".###.##...##.#...#.#", "....###...##.###.##.", ".#...#.#...#.......#",
+        "..##......#.###.##..", "##...#..#.###.....##", ".......##..##...##.#", "...###...##..#####.#",
+        "###.##.##...##..#...", "......##.....#.#.#..", "...##....#....#..##.", "..######.###........",
+        ".....##...###.#.##.#", ".#....######.#.##.#.", "##...##..#.....#...#", "....##....#..#...###",
+    };
+    uint8_t picture[400];
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 20; ++c) picture[At(r, c)] = rows[r][c] == '#' ? Filled : Crossed;
+    DeriveClues(picture, true);
+    uint8_t board[400] = {};
+    solver::LinePass(board, g.rowClues, g.columnClues);
+    const int P = At(3, 14);
+    ASSERT_EQ(board[P], Blank);
+
+    // The fixture as described: no marked cell differs after ten passes, one does after eleven.
+    uint8_t plain[400];
+    std::memcpy(plain, board, sizeof plain);
+    plain[P] = Filled;
+    auto differs = [&] {
+        for (int i = 0; i < 400; ++i)
+            if (board[i] != Blank && board[i] != plain[i]) return true;
+        return false;
+    };
+    for (int pass = 0; pass < 10; ++pass) solver::LinePass(plain, g.rowClues, g.columnClues);
+    ASSERT_FALSE(differs());
+    solver::LinePass(plain, g.rowClues, g.columnClues);
+    ASSERT_TRUE(differs());
+
+    uint8_t probed[400];
+    std::memcpy(probed, board, sizeof probed);
+    EXPECT_FALSE(solver::ProbeCell(probed, g.rowClues, g.columnClues, 3, 14));
+    EXPECT_EQ(std::memcmp(probed, board, sizeof probed), 0);
+}
+
 class ConsistencyTest : public ProbeTest {
 protected:
     // A board that a pass leaves as it is: row 0 (clue 5) holds the run 0..5 closed by a cross, which the

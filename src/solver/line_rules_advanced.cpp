@@ -293,23 +293,20 @@ void Rule40(WorkLine& w) {
     for (int j = 0; j < 20; ++j)
         if (w.A[j] == w.B[j] && w.A[j] != 0) w.Set(j, Filled);
 
+    // The overlap of clue i + 1 is the set of cells with A = B = i + 1; its free sides are counted for
+    // all clues in one sweep. The crosses below change neither A nor B, so crossing clue by clue or all
+    // at once gives the same line.
     auto isFree = [&](int j) { return w.A[j] == 0 && w.B[j] == 0; };
-    for (int i = 0; i < 10; ++i) {
-        if (w.C[i] == 0) continue;
-        const int clue = i + 1;
-        auto inOverlap = [&](int j) { return w.A[j] == clue && w.B[j] == clue; };
-        int sides = 0;
-        for (int j = 0; j < 20; ++j) {
-            if (!inOverlap(j)) continue;
-            if (j == 0 || isFree(j - 1)) ++sides;
-            if (j == 19 || isFree(j + 1)) ++sides;
-        }
-        if (sides != 2) continue;
-        for (int j = 0; j < 20; ++j) {
-            if (!inOverlap(j)) continue;
-            if (j > 0 && isFree(j - 1)) w.Set(j - 1, Crossed);
-            if (j < 19 && isFree(j + 1)) w.Set(j + 1, Crossed);
-        }
+    int sides[11] = {};
+    for (int j = 0; j < 20; ++j) {
+        if (w.A[j] == 0 || w.A[j] != w.B[j]) continue;
+        if (j == 0 || isFree(j - 1)) ++sides[w.A[j]];
+        if (j == 19 || isFree(j + 1)) ++sides[w.A[j]];
+    }
+    for (int j = 0; j < 20; ++j) {
+        if (w.A[j] == 0 || w.A[j] != w.B[j] || sides[w.A[j]] != 2) continue;
+        if (j > 0 && isFree(j - 1)) w.Set(j - 1, Crossed);
+        if (j < 19 && isFree(j + 1)) w.Set(j + 1, Crossed);
     }
 }
 

@@ -1,6 +1,8 @@
 // The line procedure (consume completed runs at both ends, then the 52 rules) and the four-direction pass.
 #include "solver/line_solver.h"
 
+#include <cstring>
+
 #include "shell/game_state.h"
 #include "solver/line_rules.h"
 
@@ -15,14 +17,13 @@ const LineRule kLineRules[52] = {
 
 namespace {
 
-// Moves the zero slots of the clues to the back, keeping the order of the numbers (ten sweeps).
+// Moves the zero slots of the clues to the back, keeping the order of the numbers. (Ten sweeps that swap
+// a 0 with its right neighbour pack ten slots completely; one stable compaction gives the same slots.)
 void PackClues(uint8_t C[10]) {
-    for (int sweep = 0; sweep < 10; ++sweep)
-        for (int j = 0; j <= 8; ++j)
-            if (C[j] == 0) {
-                C[j] = C[j + 1];
-                C[j + 1] = 0;
-            }
+    int to = 0;
+    for (int j = 0; j < 10; ++j)
+        if (C[j] != 0) C[to++] = C[j];
+    while (to < 10) C[to++] = 0;
 }
 
 // Completed runs closed by a cross at the start of the line are the first clues: they are held as
@@ -105,15 +106,26 @@ void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
     for (int i = 0; i < 20; ++i) cells[i] = w.L[i];
 }
 
-void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10]) {
+void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10],
+              PassMemo* memo) {
     for (int d = 0; d < 4; ++d) {
         const bool reversed = d == 1 || d == 3;
         const uint8_t(*table)[10] = d < 2 ? rowClues : columnClues;
         for (int r = 0; r < 20; ++r) {
+            const int line = d * 20 + r;
             uint8_t cells[20], clues[10];
             for (int i = 0; i < 20; ++i) cells[i] = board[CellIndex(d, r, i)];
-            for (int k = 0; k < 10; ++k) clues[k] = table[r][reversed ? 9 - k : k];
-            LineProcedure(cells, clues, reversed);
+            if (memo && memo->known[line] && std::memcmp(memo->in[line], cells, 20) == 0) {
+                std::memcpy(cells, memo->out[line], 20);
+            } else {
+                if (memo) std::memcpy(memo->in[line], cells, 20);
+                for (int k = 0; k < 10; ++k) clues[k] = table[r][reversed ? 9 - k : k];
+                LineProcedure(cells, clues, reversed);
+                if (memo) {
+                    std::memcpy(memo->out[line], cells, 20);
+                    memo->known[line] = 1;
+                }
+            }
             for (int i = 0; i < 20; ++i) board[CellIndex(d, r, i)] = cells[i];
         }
     }

@@ -10,8 +10,19 @@ void LineSolver();
 
 namespace solver {
 
+// The cells each line of a pass was read with and left with, for passes in a row over the same clues.
+// The line procedure depends on nothing but the cells, the clues and the direction, so a line read with
+// the same cells as in the pass before is given the same result without running the rules again.
+struct PassMemo {
+    uint8_t in[80][20];
+    uint8_t out[80][20];
+    uint8_t known[80] = {};  // 1: in and out of that direction and line are filled in
+};
+
 // The same pass over a caller-owned board (400 cells, row-major) and clue tables, with no scene test.
-void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10]);
+// memo, when given, must only ever see passes over these same clue tables.
+void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10],
+              PassMemo* memo = nullptr);
 
 // The line procedure on one line already in working order: cells[0] is the first cell of the direction,
 // clues[k] working slot k. reversed: the line is read in direction 1 or 3, whose clue numbers stand at the

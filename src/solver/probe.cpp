@@ -17,7 +17,16 @@ bool ProbeCell(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t
     bool crossed = false;
     if (board[P] == Blank) {
         board[P] = Filled;
-        for (int pass = 0; pass < 10; ++pass) LinePass(board, rowClues, columnClues);
+        // Ten passes; a pass depends on the board alone, so once one changes nothing the rest would not
+        // either, and stopping there gives the same board. Lines unchanged since the pass before reuse
+        // their result.
+        PassMemo memo;
+        for (int pass = 0; pass < 10; ++pass) {
+            uint8_t before[400];
+            std::memcpy(before, board, sizeof before);
+            LinePass(board, rowClues, columnClues, &memo);
+            if (std::memcmp(before, board, sizeof before) == 0) break;
+        }
         // Only cells marked before the trial are compared; those deduced from it are thrown away.
         for (int c = 0; c < 400; ++c)
             if (saved[c] != Blank && saved[c] != board[c]) {

@@ -1,0 +1,110 @@
+// Times the analyser's two keys on mid-solve 20 x 20 boards: one Z (a line-rule pass with the consistency
+// check) and one X (a probe of a Blank cell: ten passes, then the check). The goal is a probe under 1 ms.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "puzzle/board.h"
+#include "shell/game_state.h"
+#include "solver/line_solver.h"
+#include "solver/probe.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A random picture of 45 to 65 % picture cells, in Board encoding: such pictures keep the rules busy for
+// several passes.
+void RandomPicture(std::mt19937& rng, uint8_t picture[400]) {
+    const unsigned percent = 45 + rng() % 21;
+    for (int i = 0; i < 400; ++i) picture[i] = rng() % 100 < percent ? Filled : Crossed;
+}
+
+struct Figures {
+    double median, p90, max;
+};
+
+Figures Summarise(std::vector<double> us) {
+    std::sort(us.begin(), us.end());
+    return {us[us.size() / 2], us[us.size() * 9 / 10], us.back()};
+}
+
+double Micros(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+}  // namespace
+
+int main() {
+    std::mt19937 rng(1234);
+    std::vector<double> zTimes, xTimes, probeTimes;
+    int boards = 0, blankShare = 0;
+    for (int puzzle = 0; puzzle < 60; ++puzzle) {
+        uint8_t picture[400];
+        RandomPicture(rng, picture);
+        ResetGameState();
+        g.scene = AnalyserSolve;
+        DeriveClues(picture, true);
+        // Mid-solve: passes from a blank board until no more than 300 cells are Blank (at most three).
+        for (int pass = 0; pass < 3; ++pass) {
+            int blank = 0;
+            for (uint8_t v : g.board) blank += v == Blank;
+            if (blank <= 300) break;
+            LineSolver();
+        }
+        uint8_t start[400];
+        std::memcpy(start, g.board, sizeof start);
+        int blanks = 0;
+        for (uint8_t v : start) blanks += v == Blank;
+        if (blanks < 60) continue;  // nearly solved already: not a mid-solve board
+        ++boards;
+        blankShare += blanks;
+
+        for (int run = 0; run < 30; ++run) {
+            std::memcpy(g.board, start, sizeof start);
+            // As after an earlier key: the check compares every marked cell.
+            for (int i = 0; i < 400; ++i) g.checkedBoard[i] = start[i];
+            auto t0 = Clock::now();
+            AnalyserKeyZ();
+            auto t1 = Clock::now();
+            zTimes.push_back(Micros(t0, t1));
+
+            // Put the cursor just before a Blank cell, so that the probe runs its ten passes.
+            std::memcpy(g.board, start, sizeof start);
+            int cell;
+            do cell = static_cast<int>(rng() % 400);
+            while (start[cell] != Blank);
+            const int before = (cell + 399) % 400;
+            g.probeRow = static_cast<uint8_t>(before / 20);
+            g.probeColumn = static_cast<uint8_t>(before % 20);
+            t0 = Clock::now();
+            AnalyserKeyX();
+            t1 = Clock::now();
+            xTimes.push_back(Micros(t0, t1));
+
+            std::memcpy(g.board, start, sizeof start);
+            g.probeRow = static_cast<uint8_t>(cell / 20);
+            g.probeColumn = static_cast<uint8_t>(cell % 20);
+            t0 = Clock::now();
+            ProbeStep();
+            t1 = Clock::now();
+            probeTimes.push_back(Micros(t0, t1));
+        }
+    }
+    if (boards == 0) {
+        std::printf("no mid-solve board was generated\n");
+        return 1;
+    }
+    const Figures z = Summarise(zTimes), x = Summarise(xTimes), p = Summarise(probeTimes);
+    std::printf("mid-solve boards: %d (on average %d Blank cells of 400), %zu runs each figure\n", boards,
+                blankShare / boards, zTimes.size());
+    std::printf("%-26s %10s %10s %10s\n", "", "median us", "p90 us", "max us");
+    std::printf("%-26s %10.1f %10.1f %10.1f\n", "Z key (one pass + check)", z.median, z.p90, z.max);
+    std::printf("%-26s %10.1f %10.1f %10.1f\n", "X key (probe + check)", x.median, x.p90, x.max);
+    std::printf("%-26s %10.1f %10.1f %10.1f\n", "ProbeStep alone", p.median, p.p90, p.max);
+    std::printf("probe goal 1000 us: %s\n", x.median < 1000.0 ? "met" : "NOT met");
+    return 0;
+}
