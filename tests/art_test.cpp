@@ -14,6 +14,7 @@
 #include "play/play_layout.h"
 #include "play/select_layout.h"
 #include "shell/menu_layout.h"
+#include "solver/analyser_layout.h"
 
 using platform::Pixel;
 using platform::Rgb;
@@ -270,6 +271,7 @@ TEST_F(ArtTest, ScreenCopiesLieOnDrawnArt) {
     for (int d = 0; d < 10; ++d) copies.push_back(Digit(d));
     for (int k = 0; k < 10; ++k) copies.push_back(RadioLine(k));
     for (int k = 0; k < 3; ++k) copies.push_back(BonusRadioLine(k));
+    copies.insert(copies.end(), analyser_layout::kAllSourceRects.begin(), analyser_layout::kAllSourceRects.end());
 
     const std::vector<art::Region> regions = art::SourceRegions();
     for (const BitmapRect& c : copies) {
