@@ -15,6 +15,7 @@
 #include "play/select_layout.h"
 #include "shell/menu_layout.h"
 #include "solver/analyser_layout.h"
+#include "tutorial/howtoplay_layout.h"
 
 using platform::Pixel;
 using platform::Rgb;
@@ -272,6 +273,8 @@ TEST_F(ArtTest, ScreenCopiesLieOnDrawnArt) {
     for (int k = 0; k < 10; ++k) copies.push_back(RadioLine(k));
     for (int k = 0; k < 3; ++k) copies.push_back(BonusRadioLine(k));
     copies.insert(copies.end(), analyser_layout::kAllSourceRects.begin(), analyser_layout::kAllSourceRects.end());
+    for (const howtoplay_layout::PageStrips& page : howtoplay_layout::kPageStrips)
+        for (int i = 0; i < page.count; ++i) copies.push_back(howtoplay_layout::Strip(page.places[i].strip));
 
     const std::vector<art::Region> regions = art::SourceRegions();
     for (const BitmapRect& c : copies) {
