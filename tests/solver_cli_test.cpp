@@ -163,7 +163,7 @@ TEST_F(AnalyseCliTest, BadArgumentsAreRefused) {
 }
 
 TEST_F(AnalyseCliTest, LineRunsTheLineProcedure) {
-    // Rule 10's example of the catalogue.
+    // Rule 10 makes the only deduction on this line.
     const Result r = Run({"line", "1 1 3 2 2", "xx....x......#.##..."});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "xx....x......#x##...\n");

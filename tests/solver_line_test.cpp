@@ -1,4 +1,4 @@
-// The line procedure on single lines: the worked examples of the rule catalogue, lines that contradict
+// The line procedure on single lines: one worked example per rule or step, lines that contradict
 // their clues (where rules overwrite marks), and the scene test of the pass.
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ protected:
     void SetUp() override { ResetGameState(); }
 };
 
-// The worked single-line examples of the catalogue, direction 0, all 52 rules.
-TEST_F(LineProcedureTest, CatalogueExamples) {
+// One worked single-line example per rule or step, read in direction 0 through all 52 rules.
+TEST_F(LineProcedureTest, WorkedExamples) {
     const std::vector<LineCase> cases = {
         {"rule 1: exact fit of one clue", "20", {}, {}, Span(0, 19), {}},
         {"rule 1: exact fit of two clues", "5 14", {}, {}, Join(Span(0, 4), Span(6, 19)), {5}},
@@ -134,7 +134,7 @@ TEST_F(LineProcedureTest, ReversedCluesArePackedBeforeConsuming) {
     EXPECT_NE(std::memcmp(reversed, unpacked, sizeof unpacked), 0);
 }
 
-// Rule 40 on its own, for the parts of the placement that no catalogue example reaches.
+// Rule 40 on its own, for the parts of the placement that no worked example reaches.
 solver::WorkLine PlacementLine(const std::string& cells, std::initializer_list<uint8_t> clues) {
     solver::WorkLine w;
     std::string error;

@@ -1,5 +1,5 @@
 // Line rules 1 to 28: whole-line counts, a single clue, gaps and long runs, and the first clue measured from F.
-// Each rule is written exactly as the catalogue states it, including which cells it may overwrite:
+// Each rule keeps its exact conditions, including which cells it may overwrite:
 // the probe step finds contradictions through the rules that overwrite marked cells.
 #include "solver/line_rules.h"
 
