@@ -15,6 +15,7 @@
 #include "play/select_layout.h"
 #include "shell/menu_layout.h"
 #include "solver/analyser_layout.h"
+#include "shell/options_layout.h"
 #include "tutorial/howtoplay_layout.h"
 
 using platform::Pixel;
@@ -275,6 +276,7 @@ TEST_F(ArtTest, ScreenCopiesLieOnDrawnArt) {
     copies.insert(copies.end(), analyser_layout::kAllSourceRects.begin(), analyser_layout::kAllSourceRects.end());
     for (const howtoplay_layout::PageStrips& page : howtoplay_layout::kPageStrips)
         for (int i = 0; i < page.count; ++i) copies.push_back(howtoplay_layout::Strip(page.places[i].strip));
+    copies.insert(copies.end(), options_layout::kAllSourceRects.begin(), options_layout::kAllSourceRects.end());
 
     const std::vector<art::Region> regions = art::SourceRegions();
     for (const BitmapRect& c : copies) {
