@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "platform/text.h"
@@ -44,7 +45,12 @@ int TextMismatches(const Surface& frame, Point at, const char* sjis) {
     return ink > 20 ? bad : -1;  // a text without ink would prove nothing
 }
 
-using Line = uint8_t[10];
+// The faces of bitmap 127 as the art draws them: the やり直す row is lit at x 160, the analyser's rows at x 0.
+constexpr BitmapRect kRetryPlain{5, 0, 0, 146, 33}, kRetryLit{5, 160, 0, 146, 33};
+constexpr BitmapRect kAnalysePlain{5, 160, 200, 146, 33}, kAnalyseLit{5, 0, 200, 146, 33};
+constexpr BitmapRect kTitlePlain{5, 160, 240, 146, 33}, kTitleLit{5, 0, 240, 146, 33};
+constexpr Point kLabelAt{400, 253};
+constexpr Point kHelpAt[6] = {{380, 407}, {380, 444}, {380, 481}, {380, 518}, {380, 555}, {380, 585}};
 
 class AnalyserEntryTest : public GameTest {
 protected:
@@ -85,6 +91,12 @@ protected:
 };
 
 TEST_F(AnalyserEntryTest, PaletteBandsChooseTheirNumberUpToTheirEdges) {
+    // The outermost corners: 1 from (407, 297), 20 up to (789, 357).
+    for (auto [x, y, v] : {std::tuple{407, 297, 1}, {789, 357, 20}, {406, 297, 5}, {407, 296, 5}, {790, 357, 5}, {789, 358, 5}}) {
+        g.entryNumber = 5;
+        Click(x, y);
+        EXPECT_EQ(g.entryNumber, v) << x << ", " << y;
+    }
     for (int i = 0; i < 20; ++i) {
         const Area a = PalettePress(i);
         SCOPED_TRACE(i + 1);
@@ -112,6 +124,22 @@ TEST_F(AnalyserEntryTest, PaletteBandsChooseTheirNumberUpToTheirEdges) {
 // where neighbours overlap, the slot nearer the grid is tried first.
 TEST_F(AnalyserEntryTest, LeftPressesReachEachSlotUpToItsBandEdges) {
     g.entryNumber = 4;
+    // The outermost corners of the row and column slots.
+    struct Anchor {
+        int x, y;
+        bool isRow;
+        int line, slot;  // slot -1: nothing is placed
+    };
+    for (Anchor a : {Anchor{338, 201, true, 0, 9}, {185, 677, true, 19, 0}, {359, 15, false, 0, 0}, {837, 195, false, 19, 9},
+                     {184, 677, true, 19, -1}, {185, 678, true, 19, -1}, {358, 15, false, 0, -1}, {359, 14, false, 0, -1}}) {
+        std::memset(g.rowClues, 0, sizeof g.rowClues);
+        std::memset(g.columnClues, 0, sizeof g.columnClues);
+        Click(a.x, a.y);
+        if (a.slot < 0)
+            EXPECT_EQ(NumbersIn(g.rowClues) + NumbersIn(g.columnClues), 0) << a.x << ", " << a.y;
+        else
+            ExpectOnly(a.isRow ? g.rowClues : g.columnClues, a.line, a.slot, 4);
+    }
     for (int line = 0; line < 20; ++line)
         for (int j = 0; j < 10; ++j) {
             SCOPED_TRACE("line " + std::to_string(line) + " slot " + std::to_string(j));
@@ -209,6 +237,20 @@ TEST_F(AnalyserEntryTest, RightPressEmptiesOnlyTheSlotUnderIt) {
         for (int line = 0; line < 20; ++line)
             for (int j = 0; j < 10; ++j) g.rowClues[line][j] = g.columnClues[line][j] = 1;
     };
+    // The outermost corners of the slot frames.
+    for (auto [x, y, isRow, line, slot] : {std::tuple{339, 204, true, 0, 9}, {355, 218, true, 0, 9}, {186, 674, true, 19, 0},
+                                          {362, 17, false, 0, 0}, {834, 193, false, 19, 9}}) {
+        fill();
+        RightClick(x, y);
+        EXPECT_EQ((isRow ? g.rowClues : g.columnClues)[line][slot], 0) << x << ", " << y;
+        EXPECT_EQ(NumbersIn(g.rowClues) + NumbersIn(g.columnClues), 399) << x << ", " << y;
+    }
+    fill();
+    for (auto [x, y] : {std::pair{356, 204}, {339, 203}, {339, 219}, {361, 17}, {362, 16}, {835, 193}, {834, 194}}) {
+        RightClick(x, y);
+        EXPECT_EQ(g.soundRequest.select, 0) << x << ", " << y;
+    }
+    EXPECT_EQ(NumbersIn(g.rowClues) + NumbersIn(g.columnClues), 400);
     for (int line = 0; line < 20; ++line)
         for (int j = 0; j < 10; ++j) {
             SCOPED_TRACE("line " + std::to_string(line) + " slot " + std::to_string(j));
@@ -381,10 +423,9 @@ TEST_F(AnalyserEntryTest, DrawsAPlainBoardScreenWithSlotsPaletteButtonsAndTexts)
     EXPECT_EQ(frame.At(838, 300), BitmapPixel(kBoardScreenSlot, 838, 300));
 
     // Buttons, none under the pointer: the plain faces.
-    EXPECT_EQ(Mismatches(frame, kUpperButtonAt, RetryButton(false)), 0);
-    EXPECT_EQ(Mismatches(frame, kLowerButtonAt, AnalyseButton(false)), 0);
-    EXPECT_EQ(Mismatches(frame, kTitleButtonAt, TitleButton(false)), 0);
-    EXPECT_NE(Mismatches(frame, kUpperButtonAt, RetryButton(true)), 0);
+    EXPECT_EQ(Mismatches(frame, {17, 222}, kRetryPlain), 0);
+    EXPECT_EQ(Mismatches(frame, {17, 265}, kAnalysePlain), 0);
+    EXPECT_EQ(Mismatches(frame, {17, 620}, kTitlePlain), 0);
 
     // Every slot: a frame, with the number on it where there is one.
     for (int line = 0; line < 20; ++line)
@@ -401,9 +442,23 @@ TEST_F(AnalyserEntryTest, DrawsAPlainBoardScreenWithSlotsPaletteButtonsAndTexts)
     EXPECT_EQ(frame.At(square.x + 19, square.y + 19), BitmapPixel(kTileSlot, 59, 19));
     EXPECT_EQ(frame.At(PaletteHighlightAt(12).x, PaletteHighlightAt(12).y), white);
 
-    EXPECT_EQ(TextMismatches(frame, kPaletteLabelAt, kTextPaletteLabel), 0);
+    // Where the first and last of them stand, and their source tiles (grey slot, yellow chosen number).
+    const std::pair<Point, BitmapRect> anchors[] = {
+        {{339, 204}, {kTileSlot, 20, 150, 16, 14}},  // 12 in row 0, slot 9
+        {{271, 204}, {kTileSlot, 40, 130, 16, 14}},  // 3 in row 0, slot 5
+        {{186, 660}, {kTileSlot, 180, 150, 16, 14}},  // 20 in row 19, slot 0
+        {{362, 179}, {kTileSlot, 120, 130, 16, 14}},  // 7 in column 0, slot 9
+        {{818, 17}, {kTileSlot, 0, 130, 16, 14}},     // 1 in column 19, slot 0
+        {{203, 660}, kSlotFrame},                     // row 19, slot 1
+        {{530, 340}, {kTileSlot, 60, 190, 16, 14}},  // the chosen 14 on yellow
+        {{770, 340}, {kTileSlot, 180, 40, 16, 14}},  // 20 on white
+        {{528, 337}, {kTileSlot, 40, 0, 2, 20}},     // the left edge of the highlight square
+    };
+    for (auto [at, tile] : anchors) EXPECT_EQ(Mismatches(frame, at, tile), 0) << at.x << ", " << at.y;
+
+    EXPECT_EQ(TextMismatches(frame, kLabelAt, kTextPaletteLabel), 0);
     const char* help[] = {kTextEntryHelp1, kTextEntryHelp2, kTextEntryHelp3, kTextEntryHelp4, kTextEntryHelp5, kTextEntryHelp6};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(TextMismatches(frame, {kEntryTextX, kEntryTextY[k]}, help[k]), 0) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(TextMismatches(frame, kHelpAt[k], help[k]), 0) << k;
 }
 
 TEST_F(AnalyserEntryTest, ThePointerHighlightsButtonsAndTheSlotUnderIt) {
@@ -414,9 +469,9 @@ TEST_F(AnalyserEntryTest, ThePointerHighlightsButtonsAndTheSlotUnderIt) {
         BitmapRect lit;
     };
     const Case cases[] = {
-        {{17, 222}, kUpperButtonAt, RetryButton(true)},  // the やり直す row is lit at x 160
-        {{163, 298}, kLowerButtonAt, AnalyseButton(true)},
-        {{90, 653}, kTitleButtonAt, TitleButton(true)},
+        {{17, 222}, {17, 222}, kRetryLit},
+        {{163, 298}, {17, 265}, kAnalyseLit},
+        {{90, 653}, {17, 620}, kTitleLit},
         {{RowSlotHover(3, 8).x.lo, RowSlotHover(3, 8).y.hi}, RowSlotAt(3, 8), SlotNumber(9, true)},
         {{RowSlotHover(3, 7).x.hi, RowSlotHover(3, 7).y.lo}, RowSlotAt(3, 7), kSlotFrameHovered},
         {{ColumnSlotHover(19, 0).x.hi, ColumnSlotHover(19, 0).y.hi}, ColumnSlotAt(19, 0), kSlotFrameHovered},

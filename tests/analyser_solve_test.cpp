@@ -45,6 +45,10 @@ int TextMismatches(const Surface& frame, Point at, const char* sjis) {
     return ink > 20 ? bad : -1;  // a text without ink would prove nothing
 }
 
+constexpr BitmapRect kRetryPlain{5, 0, 0, 146, 33}, kRetryLit{5, 160, 0, 146, 33};
+constexpr BitmapRect kBackPlain{5, 160, 280, 146, 33}, kBackLit{5, 0, 280, 146, 33};
+constexpr BitmapRect kTitlePlain{5, 160, 240, 146, 33}, kTitleLit{5, 0, 240, 146, 33};
+constexpr Point kTextAt[4] = {{40, 52}, {40, 82}, {40, 112}, {40, 142}};
 const char* const kHelp[] = {kTextSolveHelp1, kTextSolveHelp2, kTextSolveHelp3, kTextSolveHelp4};
 const char* const kError[] = {kTextSolveError1, kTextSolveError2, kTextSolveError3, kTextSolveError4};
 
@@ -212,13 +216,13 @@ TEST_F(AnalyserSolveTest, ContradictingCluesBringTheErrorTextAfterAKey) {
     g.rowClues[0][0] = 20;   // the whole top row filled...
     g.columnClues[0][0] = 1;  // ...though only the first column has a number
     Surface before = PaintFrame();
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(before, {kSolveTextX, kSolveTextY[k]}, kHelp[k]), 0) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(before, kTextAt[k], kHelp[k]), 0) << k;
 
     platform::SendKey('Z');
     ASSERT_EQ(g.analysisFailed, 1);
     Surface after = PaintFrame();
     SaveFrame("analyser-solve-error");
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(after, {kSolveTextX, kSolveTextY[k]}, kError[k]), 0) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(after, kTextAt[k], kError[k]), 0) << k;
     // Only the texts differ from the same board without the error.
     g.analysisFailed = 0;
     const Surface same = PaintFrame();
@@ -226,7 +230,7 @@ TEST_F(AnalyserSolveTest, ContradictingCluesBringTheErrorTextAfterAKey) {
     int outside = 0, inside = 0;
     for (int y = 0; y < 700; ++y)
         for (int x = 0; x < 860; ++x)
-            if (same.At(x, y) != after.At(x, y)) ++(x >= kSolveTextX && x < 345 && y >= 52 && y < 158 ? inside : outside);
+            if (same.At(x, y) != after.At(x, y)) ++(x >= 40 && x < 345 && y >= 52 && y < 158 ? inside : outside);
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
     platform::SendKey('X');
@@ -234,7 +238,7 @@ TEST_F(AnalyserSolveTest, ContradictingCluesBringTheErrorTextAfterAKey) {
     EXPECT_EQ(g.analysisFailed, 1);
     Click(90, 240);
     EXPECT_EQ(g.analysisFailed, 0);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(PaintFrame(), {kSolveTextX, kSolveTextY[k]}, kHelp[k]), 0) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(PaintFrame(), kTextAt[k], kHelp[k]), 0) << k;
 }
 
 TEST_F(AnalyserSolveTest, DrawsCluesAgainstTheGridCellTilesAndTheIllustration) {
@@ -258,6 +262,11 @@ TEST_F(AnalyserSolveTest, DrawsCluesAgainstTheGridCellTilesAndTheIllustration) {
     EXPECT_EQ(Mismatches(frame, {818, 17}, ClueNumber(1)), 0);
     EXPECT_EQ(Mismatches(frame, kColumnTopEdgeAt, {kBoardScreenSlot, 350, 20, 468, 7}), 0);
 
+    // Cell (0, 0) is Blank, (1, 0) Filled and (2, 0) Crossed: their tiles and the dot of (1, 0).
+    EXPECT_EQ(Mismatches(frame, {383, 199}, {kTileSlot, 31, 101, 23, 23}), 0);
+    EXPECT_EQ(Mismatches(frame, {407, 199}, {kTileSlot, 61, 101, 23, 23}), 0);
+    EXPECT_EQ(Mismatches(frame, {359, 199}, {kTileSlot, 1, 101, 23, 23}), 0);
+    EXPECT_EQ(Mismatches(frame, {45, 471}, {kTileSlot, 185, 0, 5, 5}), 0);
     for (int r = 0; r < 20; ++r)
         for (int c = 0; c < 20; ++c) {
             const int v = g.board[r * 20 + c];
@@ -271,23 +280,22 @@ TEST_F(AnalyserSolveTest, DrawsCluesAgainstTheGridCellTilesAndTheIllustration) {
     // The plain board screen: the captions and header gone, the clock place black, the buttons plain.
     // (The captions' cover is checked between the text lines, the clock's above the title button.)
     for (int y = kInfoBoxBlankAt.y; y < kInfoBoxBlankAt.y + kInfoBoxBlank.h; ++y)
-        if ((y - kSolveTextY[0]) % 30 >= 16)
+        if ((y - 52) % 30 >= 16)
             EXPECT_EQ(Mismatches(frame, {kInfoBoxBlankAt.x, y}, {kBoardScreenSlot, 80, y, 30, 1}), 0) << y;
     EXPECT_EQ(Mismatches(frame, {17, 32}, {kBoardScreenSlot, 17, 59, 20, 20}), 0);
     EXPECT_EQ(Mismatches(frame, kClockCoverAt, {kBoardScreenSlot, 17, 652, 146, 12}), 0);
-    EXPECT_EQ(Mismatches(frame, kUpperButtonAt, RetryButton(false)), 0);
-    EXPECT_EQ(Mismatches(frame, kLowerButtonAt, BackToEntryButton(false)), 0);
-    EXPECT_EQ(Mismatches(frame, kTitleButtonAt, TitleButton(false)), 0);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(frame, {kSolveTextX, kSolveTextY[k]}, kHelp[k]), 0) << k;
+    EXPECT_EQ(Mismatches(frame, {17, 222}, kRetryPlain), 0);
+    EXPECT_EQ(Mismatches(frame, {17, 265}, kBackPlain), 0);
+    EXPECT_EQ(Mismatches(frame, {17, 620}, kTitlePlain), 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextMismatches(frame, kTextAt[k], kHelp[k]), 0) << k;
 
     // Under the pointer each button shows its highlighted face (the やり直す row's is at x 160).
     struct Lit {
         Point pointer, drawn;
         BitmapRect face;
     };
-    for (const Lit& l : {Lit{{17, 222}, kUpperButtonAt, RetryButton(true)},
-                         Lit{{163, 298}, kLowerButtonAt, BackToEntryButton(true)},
-                         Lit{{17, 653}, kTitleButtonAt, TitleButton(true)}}) {
+    for (const Lit& l : {Lit{{17, 222}, {17, 222}, kRetryLit}, Lit{{163, 298}, {17, 265}, kBackLit},
+                         Lit{{17, 653}, {17, 620}, kTitleLit}}) {
         platform::SendMove(l.pointer.x, l.pointer.y);
         EXPECT_EQ(Mismatches(PaintFrame(), l.drawn, l.face), 0) << l.pointer.y;
     }
