@@ -217,6 +217,21 @@ int Build(int argc, char** argv) {
             }
         }
 
+    // Answers name what is drawn, so in the sets that have their own answers no two are the same.
+    std::map<std::string, std::string> answers;
+    for (const BuiltSet& set : sets) {
+        if (!set.source.fixedAnswer.empty()) continue;
+        for (size_t n = 0; n < set.puzzles.size(); ++n) {
+            const std::string name = TwoDigits(set.source.set) + "-" + TwoDigits(static_cast<int>(n));
+            auto [it, fresh] = answers.emplace(set.puzzles[n].answer, name);
+            if (!fresh) {
+                std::fprintf(stderr, "%s [%s] has the same answer as %s\n", name.c_str(), set.puzzles[n].answer.c_str(),
+                             it->second.c_str());
+                ++errors;
+            }
+        }
+    }
+
     // The report.
     for (const BuiltSet& set : sets) {
         int good = 0;
