@@ -6,7 +6,9 @@
 namespace {
 
 int WinMain() {
-    static platform::SdlPlatform sdl;
+    // A local, not a static: when the display goes away, the X library ends the process with exit(),
+    // and a static's destructor would then wait forever on the dead connection.
+    platform::SdlPlatform sdl;
     if (!sdl.Start()) return 1;
     platform::Install(&sdl);
     WindowPlan plan = PlanWindow();

@@ -28,4 +28,17 @@ out=$(cd "$GAME_DIR" && env -u DISPLAY -u WAYLAND_DISPLAY "$BINARY" 2>&1) && fai
 code=$?
 [ "$code" = 1 ] || fail "exit code $code without a display"
 [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] || fail "more than one line without a display: $out"
+# Losing the display ends the game; it must not stay behind waiting on the dead connection.
+start_game
+kill "$XVFB_PID"
+XVFB_PID=""
+for _ in $(seq 1 50); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$GAME_PID" 2>/dev/null; then
+    kill -9 "$GAME_PID"
+    fail "the game outlived its display"
+fi
+GAME_PID=""
 echo "window shell test passed"
