@@ -7,30 +7,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "puzzle/catalogue.h"
 #include "shell/game_state.h"
 #include "shell/presentation.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double MedianMicros(int runs, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        auto t0 = Clock::now();
-        f();
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // The game folder holds the sounds that window creation loads.
@@ -39,10 +22,10 @@ int main(int argc, char** argv) {
     platform::HeadlessPlatform headless;
     platform::Install(&headless);
 
-    auto t0 = Clock::now();
+    auto t0 = std::chrono::steady_clock::now();
     platform::Send(Msg::Create);
     platform::Send(Msg::Paint);
-    double startMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 
     // 100 background tiles, 400 cell tiles of 23 x 23 and three overlay texts.
     const char* texts[3] = {"307", CatalogueHint(0, 1), CatalogueAnswer(0, 1)};

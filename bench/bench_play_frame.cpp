@@ -7,30 +7,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/headless/headless_platform.h"
 #include "play/play_flow.h"
 #include "shell/game_state.h"
 #include "shell/presentation.h"
 #include "shell/scenes.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double MedianMicros(int runs, F&& f) {
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        auto t0 = Clock::now();
-        f();
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // The game folder holds the sounds that window creation loads.

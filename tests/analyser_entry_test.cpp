@@ -7,12 +7,14 @@
 #include <tuple>
 #include <vector>
 
+#include "shell/presentation.h"
 #include "platform/text.h"
 #include "puzzle/texts.h"
 #include "shell/game_state.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
 #include "solver/analyser_layout.h"
+#include "support/frame_checks.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -20,30 +22,6 @@ namespace {
 using namespace analyser_layout;
 using platform::Surface;
 
-// Pixels of the frame's block at `at` that differ from the bitmap rectangle r.
-int Mismatches(const Surface& frame, Point at, const BitmapRect& r) {
-    int bad = 0;
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-            if (frame.At(at.x + x, at.y + y) != BitmapPixel(r.slot, r.x + x, r.y + y)) ++bad;
-    return bad;
-}
-
-// Pixels of the frame that differ from the text drawn on its own, on white, with its corner at `at`.
-int TextMismatches(const Surface& frame, Point at, const char* sjis) {
-    const platform::Font* font = AnalyserFont();
-    if (!font) return -1;
-    const int length = static_cast<int>(std::strlen(sjis));
-    Surface alone(font->MeasureSjis(sjis, length), font->CellHeight(), 0xFFFFFF);
-    font->DrawSjis(alone, 0, 0, sjis, length);
-    int ink = 0, bad = 0;
-    for (int y = 0; y < alone.height; ++y)
-        for (int x = 0; x < alone.width; ++x) {
-            ink += alone.At(x, y) != 0xFFFFFF;
-            bad += frame.At(at.x + x, at.y + y) != alone.At(x, y);
-        }
-    return ink > 20 ? bad : -1;  // a text without ink would prove nothing
-}
 
 // The faces of bitmap 127 as the art draws them: the やり直す row is lit at x 160, the analyser's rows at x 0.
 constexpr BitmapRect kRetryPlain{5, 0, 0, 146, 33}, kRetryLit{5, 160, 0, 146, 33};

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "shell/presentation.h"
 #include "platform/text.h"
 #include "puzzle/board.h"
 #include "puzzle/texts.h"
 #include "shell/game_state.h"
 #include "shell/scenes.h"
 #include "solver/analyser_layout.h"
+#include "support/frame_checks.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -21,29 +23,6 @@ namespace {
 using namespace analyser_layout;
 using platform::Surface;
 
-int Mismatches(const Surface& frame, Point at, const BitmapRect& r) {
-    int bad = 0;
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-            if (frame.At(at.x + x, at.y + y) != BitmapPixel(r.slot, r.x + x, r.y + y)) ++bad;
-    return bad;
-}
-
-// Pixels of the frame that differ from the text drawn on its own, on white, with its corner at `at`.
-int TextMismatches(const Surface& frame, Point at, const char* sjis) {
-    const platform::Font* font = AnalyserFont();
-    if (!font) return -1;
-    const int length = static_cast<int>(std::strlen(sjis));
-    Surface alone(font->MeasureSjis(sjis, length), font->CellHeight(), 0xFFFFFF);
-    font->DrawSjis(alone, 0, 0, sjis, length);
-    int ink = 0, bad = 0;
-    for (int y = 0; y < alone.height; ++y)
-        for (int x = 0; x < alone.width; ++x) {
-            ink += alone.At(x, y) != 0xFFFFFF;
-            bad += frame.At(at.x + x, at.y + y) != alone.At(x, y);
-        }
-    return ink > 20 ? bad : -1;  // a text without ink would prove nothing
-}
 
 constexpr BitmapRect kRetryPlain{5, 0, 0, 146, 33}, kRetryLit{5, 160, 0, 146, 33};
 constexpr BitmapRect kBackPlain{5, 160, 280, 146, 33}, kBackLit{5, 0, 280, 146, 33};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/presentation.h"
 #include "platform/text.h"
 #include "shell/game_state.h"
 #include "shell/menu_layout.h"
@@ -48,11 +49,7 @@ const std::vector<StripAt> kStripsOfPage[7] = {
 };
 const int kLinesOfPage[7] = {0, 11, 13, 15, 14, 15, 13};
 
-const platform::Font& TestFont() {
-    static const std::unique_ptr<platform::Font> font =
-        platform::Font::Open(platform::kDefaultFamily, platform::kDefaultCellHeight);
-    return *font;
-}
+const platform::Font& TestFont() { return *DefaultFont(); }
 
 int Length(const char* sjis) { return static_cast<int>(std::strlen(sjis)); }
 

@@ -13,12 +13,6 @@ namespace {
 
 using namespace resolution_layout;
 
-// The notice is drawn with the plain default font, opened on first use and kept for the process.
-const platform::Font* NoticeFont() {
-    static const std::unique_ptr<platform::Font> font =
-        platform::Font::Open(platform::kDefaultFamily, platform::kDefaultCellHeight);
-    return font.get();
-}
 
 // Four digits, thousands first, 15 pixels apart; the thousands digit is left out when it is 0.
 void DrawNumber(int slot, int value, int x, int y) {
@@ -47,7 +41,7 @@ void ResolutionDraw() {
     CopyFromBitmap(kTitle.rect, kTitle.x, kTitle.y);
     for (const PlacedText& t : kExplanations) CopyFromBitmap(t.rect, t.x, t.y);
     for (int k = 0; k < kSizes; ++k) DrawSizeRow(k);
-    if (const platform::Font* font = NoticeFont())
+    if (const platform::Font* font = DefaultFont())
         font->DrawSjis(BackBuffer, kNoticeX, kNoticeY, kTextResolutionNotice,
                        static_cast<int>(std::strlen(kTextResolutionNotice)));
 }

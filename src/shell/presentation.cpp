@@ -59,6 +59,12 @@ void DrawFrameCounter() {
 
 }  // namespace
 
+const platform::Font* DefaultFont() {
+    static const std::unique_ptr<platform::Font> font =
+        platform::Font::Open(platform::kDefaultFamily, platform::kDefaultCellHeight);
+    return font.get();
+}
+
 int ScaleUp(int logical) {
     int k = g.windowScale == 1 || g.windowScale == 2 ? g.windowScale : 0;
     return logical * (2 + k) / 2;

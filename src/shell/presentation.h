@@ -8,6 +8,10 @@
 // The font of the puzzle texts drawn over the frame.
 extern platform::Font* overlayFont;
 
+// The default font of the analyser, tutorial and Resolution texts, opened on first use and kept for the
+// process; null when no usable face could be found (the screens then draw without their texts).
+const platform::Font* DefaultFont();
+
 inline constexpr int kLogicalWidth = 860;
 inline constexpr int kLogicalHeight = 700;
 

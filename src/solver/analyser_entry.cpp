@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "shell/presentation.h"
 #include "platform/text.h"
 #include "puzzle/texts.h"
 #include "shell/game_state.h"
@@ -12,12 +13,6 @@
 
 using namespace analyser_layout;
 
-const platform::Font* AnalyserFont() {
-    static const std::unique_ptr<platform::Font> font =
-        platform::Font::Open(platform::kDefaultFamily, platform::kDefaultCellHeight);
-    return font.get();
-}
-
 namespace {
 
 void Copy(const BitmapRect& r, Point at) { CopyFromBitmap(r, at.x, at.y); }
@@ -25,7 +20,7 @@ void Copy(const BitmapRect& r, Point at) { CopyFromBitmap(r, at.x, at.y); }
 bool MouseIn(const Area& a) { return a.Contains(g.mouseX, g.mouseY); }
 
 void DrawText(Point at, const char* sjis) {
-    if (const platform::Font* font = AnalyserFont()) font->DrawSjis(BackBuffer, at.x, at.y, sjis, static_cast<int>(std::strlen(sjis)));
+    if (const platform::Font* font = DefaultFont()) font->DrawSjis(BackBuffer, at.x, at.y, sjis, static_cast<int>(std::strlen(sjis)));
 }
 
 bool AnyNumber(const uint8_t (&clues)[20][10]) {

@@ -147,5 +147,3 @@ static_assert(kAllSourceRects.back().w > 0, "every entry of the table is filled"
 
 }  // namespace analyser_layout
 
-// The font of the analyser's texts, opened on first use and kept; null when no face could be found.
-const platform::Font* AnalyserFont();

@@ -2,6 +2,7 @@
 // or the error text, a small illustration, and the buttons that reset, return to the entry or the title.
 #include <cstring>
 
+#include "shell/presentation.h"
 #include "platform/text.h"
 #include "play/play_draw.h"
 #include "puzzle/texts.h"
@@ -31,7 +32,7 @@ void PackToBack(uint8_t (&clues)[20][10]) {
 }
 
 void DrawTexts() {
-    const platform::Font* font = AnalyserFont();
+    const platform::Font* font = DefaultFont();
     if (!font) return;
     const char* help[] = {kTextSolveHelp1, kTextSolveHelp2, kTextSolveHelp3, kTextSolveHelp4};
     const char* error[] = {kTextSolveError1, kTextSolveError2, kTextSolveError3, kTextSolveError4};

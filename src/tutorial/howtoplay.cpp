@@ -13,13 +13,6 @@ namespace {
 
 using namespace howtoplay_layout;
 
-// The pages' font, opened at the first frame that needs it and kept. Without a usable face the pages
-// show their strips and no text.
-const platform::Font* PageFont() {
-    static const std::unique_ptr<platform::Font> font =
-        platform::Font::Open(platform::kDefaultFamily, platform::kDefaultCellHeight);
-    return font.get();
-}
 
 void DrawLine(const platform::Font& font, int y, const char* sjis) {
     font.DrawSjis(BackBuffer, kTextX, y, sjis, static_cast<int>(std::strlen(sjis)));
@@ -51,9 +44,9 @@ void HowToPlayDraw() {
     DrawCommonBackground();
     // Only the menu and this scene set the page; a value outside 0..6 shows the bare background.
     if (g.howToPlayPage == 0)
-        DrawIndex(PageFont());
+        DrawIndex(DefaultFont());
     else if (g.howToPlayPage >= 1 && g.howToPlayPage <= kLastPage)
-        DrawExplanation(PageFont(), g.howToPlayPage);
+        DrawExplanation(DefaultFont(), g.howToPlayPage);
 }
 
 // On the index, a press on a topic's 〇 opens its page; the explanation pages ignore the left button.
