@@ -28,11 +28,11 @@ FT_Library gLibrary = nullptr;
 std::vector<DrawnText> gDrawn;
 FT_Face gFaces[3] = {};
 
-FT_Face OpenFace(const FaceSpec* specs, size_t count) {
+FT_Face OpenFace(const FaceSpec* choices, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(specs[i].family));
-        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(specs[i].style));
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(choices[i].family));
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(choices[i].style));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result;
@@ -48,8 +48,8 @@ FT_Face OpenFace(const FaceSpec* specs, size_t count) {
         FcPatternGetString(match, FC_FILE, 0, &file);
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         // fontconfig always answers something; only an exact family and style keep the output reproducible.
-        bool exact = family && style && file && std::string(reinterpret_cast<char*>(family)) == specs[i].family &&
-                     std::string(reinterpret_cast<char*>(style)) == specs[i].style;
+        bool exact = family && style && file && std::string(reinterpret_cast<char*>(family)) == choices[i].family &&
+                     std::string(reinterpret_cast<char*>(style)) == choices[i].style;
         FT_Face face = nullptr;
         if (exact && FT_New_Face(gLibrary, reinterpret_cast<char*>(file), index, &face) == 0) {
             FcPatternDestroy(match);
@@ -58,7 +58,7 @@ FT_Face OpenFace(const FaceSpec* specs, size_t count) {
         FcPatternDestroy(match);
     }
     std::fprintf(stderr, "numorika-art: no face among:");
-    for (size_t i = 0; i < count; ++i) std::fprintf(stderr, " \"%s %s\"", specs[i].family, specs[i].style);
+    for (size_t i = 0; i < count; ++i) std::fprintf(stderr, " \"%s %s\"", choices[i].family, choices[i].style);
     std::fprintf(stderr, " (install fonts-noto-cjk and fonts-dejavu-core)\n");
     return nullptr;
 }

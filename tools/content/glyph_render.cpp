@@ -43,7 +43,7 @@ FT_Library Library() {
     return library;
 }
 
-const FontSpec* Spec(const std::string& key) {
+const FontSpec* FindFont(const std::string& key) {
     for (const FontSpec& f : kFonts)
         if (key == f.key) return &f;
     return nullptr;
@@ -55,18 +55,18 @@ FT_Face Face(const std::string& key) {
     auto it = faces.find(key);
     if (it != faces.end()) return it->second;
     FT_Face face = nullptr;
-    if (const FontSpec* spec = Spec(key)) {
+    if (const FontSpec* font = FindFont(key)) {
         FT_Face probe = nullptr;
-        if (FT_New_Face(Library(), spec->path, 0, &probe) == 0) {
+        if (FT_New_Face(Library(), font->path, 0, &probe) == 0) {
             const long count = probe->num_faces;
-            if (!spec->family || (probe->family_name && std::strcmp(probe->family_name, spec->family) == 0)) {
+            if (!font->family || (probe->family_name && std::strcmp(probe->family_name, font->family) == 0)) {
                 face = probe;
             } else {
                 FT_Done_Face(probe);
                 for (long i = 1; i < count && !face; ++i) {
                     FT_Face f = nullptr;
-                    if (FT_New_Face(Library(), spec->path, i, &f) != 0) continue;
-                    if (f->family_name && std::strcmp(f->family_name, spec->family) == 0)
+                    if (FT_New_Face(Library(), font->path, i, &f) != 0) continue;
+                    if (f->family_name && std::strcmp(f->family_name, font->family) == 0)
                         face = f;
                     else
                         FT_Done_Face(f);
@@ -99,8 +99,8 @@ void Dilate(std::vector<float>& img, int n, int radius) {
 }  // namespace
 
 std::string FontPath(const std::string& key) {
-    const FontSpec* spec = Spec(key);
-    return spec ? spec->path : "";
+    const FontSpec* font = FindFont(key);
+    return font ? font->path : "";
 }
 
 RenderOptions DefaultOptions(const std::string& fontKey) {

@@ -280,13 +280,13 @@ void SdlPlatform::PlayWav(const uint8_t* image, size_t size, bool noStop) {
     auto it = impl_->converted.find(image);
     if (it == impl_->converted.end()) {
         std::vector<uint8_t> pcm;
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavFormat{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &spec, &buffer, &length)) {
+        if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &wavFormat, &buffer, &length)) {
             SDL_AudioCVT cvt;
             const SDL_AudioSpec& dev = impl_->audioSpec;
-            if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, dev.format, dev.channels, dev.freq) >= 0) {
+            if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, dev.format, dev.channels, dev.freq) >= 0) {
                 pcm.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
                 std::memcpy(pcm.data(), buffer, length);
                 cvt.buf = pcm.data();
