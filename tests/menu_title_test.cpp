@@ -7,20 +7,12 @@
 #include "shell/game_state.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
+#include "support/frame_checks.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using namespace menu_layout;
-
-// Pixels of the frame's block at (dx, dy) that differ from the bitmap rectangle r.
-int Mismatches(const platform::Surface& frame, int dx, int dy, const BitmapRect& r) {
-    int bad = 0;
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-            if (frame.At(dx + x, dy + y) != BitmapPixel(r.slot, r.x + x, r.y + y)) ++bad;
-    return bad;
-}
 
 const MenuEntry& Entry(MenuAction action) {
     for (const MenuEntry& e : kEntries)

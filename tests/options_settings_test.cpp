@@ -9,20 +9,12 @@
 #include "shell/game_state.h"
 #include "shell/options_layout.h"
 #include "shell/scenes.h"
+#include "support/frame_checks.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using namespace settings_layout;
-
-// Pixels of the frame's block at (dx, dy) that differ from the bitmap rectangle r.
-int Mismatches(const platform::Surface& frame, int dx, int dy, const BitmapRect& r) {
-    int bad = 0;
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-            if (frame.At(dx + x, dy + y) != BitmapPixel(r.slot, r.x + x, r.y + y)) ++bad;
-    return bad;
-}
 
 // The option byte each row changes, in row order, written out here rather than taken from the table.
 constexpr int kRowByte[9] = {2, 3, 5, 8, 0, 1, 7, 6, 9};

@@ -7,6 +7,9 @@
 
 // Pixels of the frame's block at `at` that differ from the bitmap rectangle r.
 int Mismatches(const platform::Surface& frame, play_layout::Point at, const BitmapRect& r);
+inline int Mismatches(const platform::Surface& frame, int dx, int dy, const BitmapRect& r) {
+    return Mismatches(frame, play_layout::Point{dx, dy}, r);
+}
 
 // Pixels of the frame that differ from the Shift-JIS text drawn on its own in the default font, on white,
 // with its corner at `at`; -1 when the text has too little ink to prove anything (or there is no font).
