@@ -234,13 +234,31 @@ TEST_F(Window, TimerRepaintsOfAStillFrameAreSkipped) {
     Send(Msg::Paint);  // uncovered window
     EXPECT_EQ(platform_.presentCount, ++built);
 
-    for (int16_t moving : {int16_t(Play), int16_t(Clear), int16_t(MakerEdit)}) {
+    for (int16_t moving : {int16_t(Clear), int16_t(MakerEdit)}) {
         g.scene = moving;
         timerPaint();
         timerPaint();
         built += 2;
         EXPECT_EQ(platform_.presentCount, built) << moving;
     }
+
+    // Play is drawn again when what it shows changes: the clock's seconds, not its hundredths.
+    g.scene = Play;
+    g.clockStart = 0;
+    platform_.tick = 61000;
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, ++built);
+    EXPECT_EQ(g.clockSeconds, 1);
+    platform_.tick = 61990;
+    timerPaint();
+    EXPECT_EQ(g.clockHundredths, 99);
+    EXPECT_EQ(platform_.presentCount, built) << "only the hundredths changed";
+    platform_.tick = 62000;
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, ++built);
+    g.board[0] = Filled;  // a change the frame shows, even without a message
+    timerPaint();
+    EXPECT_EQ(platform_.presentCount, ++built);
     g.scene = MainMenu;
     timerPaint();
     EXPECT_EQ(platform_.presentCount, built);

@@ -101,9 +101,12 @@ void DrawExplanations() {
 
 }  // namespace
 
-void PlayDraw() {
+void PlayFrameLogic() {
     HeldButtonRepeat();
     PlayClock();
+}
+
+void PlayDrawScreen() {
     DrawBoardBackground();
     const bool raised = ColumnAreaRaised();
     if (raised) DrawColumnTopEdge();
@@ -127,4 +130,9 @@ void PlayDraw() {
 
     DrawCells(rowHover, columnHover);
     DrawExplanations();
+}
+
+void PlayDraw() {
+    PlayFrameLogic();
+    PlayDrawScreen();
 }

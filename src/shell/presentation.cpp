@@ -18,6 +18,22 @@ namespace {
 
 std::unique_ptr<platform::Font> ownedOverlayFont;
 
+void FinishFrame();
+
+// The state the last Play frame was drawn from, byte for byte. Play's drawing reads nothing else
+// that changes, so the same state draws the same frame.
+GameState drawnState;
+
+void RememberDrawnState() { std::memcpy(static_cast<void*>(&drawnState), &g, sizeof g); }
+
+bool SameAsDrawnState() {
+    const uint8_t hundredths = g.clockHundredths;
+    g.clockHundredths = drawnState.clockHundredths;
+    const bool same = std::memcmp(&g, &drawnState, sizeof g) == 0;
+    g.clockHundredths = hundredths;
+    return same;
+}
+
 // Where the three puzzle texts go: label, hint, answer.
 struct OverlayPlace {
     int x, y;
@@ -99,11 +115,32 @@ void ReleaseSurfaces() {
 
 void PaintFrame() {
     RouteDraw();
+    if (g.scene == Play) RememberDrawnState();
+    FinishFrame();
+}
+
+void PaintFrameIfChanged() {
+    if (g.scene == Play) {
+        PlayFrameLogic();
+        if (SameAsDrawnState()) return;
+        PlayDrawScreen();
+        RememberDrawnState();
+        FinishFrame();
+    } else if (SceneChangesOnItsOwn()) {
+        PaintFrame();
+    }
+}
+
+namespace {
+
+void FinishFrame() {
     platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
     DrawOverlays();
     if (g.showFps == 1) DrawFrameCounter();
     platform::Current().Present(BackBuffer, ClientWidth(), ClientHeight());
 }
+
+}  // namespace
 
 bool SceneChangesOnItsOwn() { return g.scene == Play || g.scene == Clear || g.scene == MakerEdit; }
 

@@ -25,6 +25,10 @@ void CreateSurfaces();    // BackBuffer, the sixteen slots, ThumbnailSurface; du
 void CreateOverlayFont();
 void ReleaseSurfaces();   // and the overlay font
 void PaintFrame();        // draw the scene, enlarge, overlays, frame counter, present
+// For a timer tick with no message since the last frame: builds the frame only if it can differ from
+// the one on screen. Still scenes are skipped; Play runs its per-frame logic and is drawn only when
+// the state the screen shows has changed (the clock's hundredths are not shown).
+void PaintFrameIfChanged();
 int CountFrame();         // frames per second, recomputed at most once a second
 
 // True for the scenes whose frame changes without input: the play clock, the clear animation, the

@@ -45,7 +45,9 @@ void PuzzleSelectDraw();
 void PlayLeftPress();
 void PlayRightPress();
 void PlayMouseMove();
-void PlayDraw();
+void PlayDraw();        // PlayFrameLogic, then PlayDrawScreen
+void PlayFrameLogic();  // the per-frame logic: held-button repeat and the clock
+void PlayDrawScreen();  // the drawing alone, which only reads the state
 void ClearLeftPress();
 void ClearRightPress();
 void ClearDraw();

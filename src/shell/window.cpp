@@ -128,9 +128,11 @@ int64_t WndProc(Msg msg, uint32_t wParam, uint32_t lParam) {
     case Msg::Destroy: OnDestroy(); break;
     case Msg::Paint:
         if (destroyed) break;
-        if (wParam != kPaintIfChanged || frameStale || SceneChangesOnItsOwn() || g.showFps == 1) {
+        if (wParam != kPaintIfChanged || frameStale || g.showFps == 1) {
             frameStale = false;
             PaintFrame();
+        } else {
+            PaintFrameIfChanged();
         }
         PlayRequestedSounds();
         break;
