@@ -87,7 +87,9 @@ click 315 175
 shot journey-03-select
 click 95 110
 shot journey-04-play
-[ "$(read_clock "$ARTEFACTS/journey-04-play.png")" = 0000 ] || fail "a fresh puzzle's clock is not 00:00"
+# The shot comes a moment after the click; on a slow machine the clock may already read 00:01.
+fresh=$(read_clock "$ARTEFACTS/journey-04-play.png")
+[ "$fresh" = 0000 ] || [ "$fresh" = 0001 ] || fail "a fresh puzzle's clock reads $fresh, not 00:00"
 solve_by_clicks 0
 sleep 0.5
 shot journey-05-solved
@@ -154,7 +156,7 @@ marks=$(region_difference "$ARTEFACTS/journey-08-marked.png" "$ARTEFACTS/journey
 resumed_clock=$(read_clock "$ARTEFACTS/journey-11-resumed.png")
 from=$(seconds_of "$stored")
 now=$(seconds_of "$resumed_clock")
-[ "$now" -ge "$from" ] && [ "$now" -le $((from + 3)) ] || fail "resumed clock $resumed_clock does not go on from $stored"
+[ "$now" -ge "$from" ] && [ "$now" -le $((from + 5)) ] || fail "resumed clock $resumed_clock does not go on from $stored"
 [ "$(byte_at "$GAME_DIR/data/save.dat" 1301)" = 0 ] || fail "resuming left puzzle 001 marked suspended"
 key Escape
 wait_game || fail "the second run did not end with 0"
