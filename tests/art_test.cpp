@@ -11,6 +11,7 @@
 #include "../tools/art/regions.h"
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "maker/maker_layout.h"
 #include "play/play_layout.h"
 #include "play/select_layout.h"
 #include "shell/menu_layout.h"
@@ -277,6 +278,7 @@ TEST_F(ArtTest, ScreenCopiesLieOnDrawnArt) {
     for (const howtoplay_layout::PageStrips& page : howtoplay_layout::kPageStrips)
         for (int i = 0; i < page.count; ++i) copies.push_back(howtoplay_layout::Strip(page.places[i].strip));
     copies.insert(copies.end(), options_layout::kAllSourceRects.begin(), options_layout::kAllSourceRects.end());
+    copies.insert(copies.end(), maker_layout::kAllSourceRects.begin(), maker_layout::kAllSourceRects.end());
 
     const std::vector<art::Region> regions = art::SourceRegions();
     for (const BitmapRect& c : copies) {

@@ -121,6 +121,12 @@ struct GameState {
     int16_t clearCounter = 0;           // animation progress, 0 at entry, up to 200
     int16_t letterHeight[15] = {};      // how far each letter of the word has unfolded, 0..40
     uint8_t showCongratulations = 0;    // 1: the word is shown over the board
+    // Maker (maker/maker_edit.cpp).
+    uint8_t makerTool = 0;              // 0 pen, 1 thick pen, 2 line, 3 rectangle, 4 ellipse, 5 fill, 6 and 7 filled
+    uint8_t makerColour = 1;            // value the tools paint: 1 Filled, 0 Blank
+    uint8_t shapeAnchorColumn = 99;     // first cell of a pending two-click shape, 0..19; 99 none
+    uint8_t shapeAnchorRow = 99;
+    uint8_t shapePreview[400] = {};     // 1: cell of the pending shape or thick pen footprint; fill work area
 };
 
 // The single instance, for the life of the process.

@@ -1,6 +1,7 @@
 // The title picture that any click dismisses, and the main menu that leads to every other screen.
 #include <cstring>
 
+#include "maker/maker.h"
 #include "play/play_flow.h"
 #include "puzzle/puzzle_sets.h"
 #include "shell/game_state.h"
@@ -32,15 +33,6 @@ void EnterAnalyser() {
     std::memset(g.columnClues, 0, sizeof g.columnClues);
     g.entryNumber = 1;
     g.scene = AnalyserEntry;
-}
-
-// The shared part of entering the maker: set 0, a cleared play state and the slot thumbnails. The
-// maker's own fields (tool, colour, shape anchor, slot pictures) are set by the maker when it lands.
-void EnterMaker() {
-    LoadPuzzleSet(0);
-    g.scene = MakerEdit;
-    StartPuzzle(false);
-    BuildThumbnails(ThumbnailArea::Maker);
 }
 
 void Act(MenuAction action) {
