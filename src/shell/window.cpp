@@ -117,7 +117,7 @@ int64_t WndProc(Msg msg, uint32_t wParam, uint32_t lParam) {
     if (msg == Msg::KeyDown && wParam == kKeyEscape) msg = Msg::Destroy;
     if (g.frameRateChanged == 1 && !destroyed) {
         platform::Current().KillFrameTimer();
-        platform::Current().SetFrameTimer(g.frameRate == 30 ? 30 : 10);
+        platform::Current().SetFrameTimer(TimerPeriod());
         g.frameRateChanged = 0;
     }
 
