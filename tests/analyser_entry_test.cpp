@@ -22,7 +22,6 @@ namespace {
 using namespace analyser_layout;
 using platform::Surface;
 
-
 // The faces of bitmap 127 as the art draws them: the やり直す row is lit at x 160, the analyser's rows at x 0.
 constexpr BitmapRect kRetryPlain{5, 0, 0, 146, 33}, kRetryLit{5, 160, 0, 146, 33};
 constexpr BitmapRect kAnalysePlain{5, 160, 200, 146, 33}, kAnalyseLit{5, 0, 200, 146, 33};

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "play/play_layout.h"
 #include "shell/surfaces.h"
 
 namespace maker_layout {
@@ -14,14 +15,9 @@ inline constexpr int kTileSlot = 4;         // 126
 inline constexpr int kButtonSlot = 5;       // 127
 inline constexpr int kMakerSlot = 9;        // 131
 
-// An inclusive band of logical pixels.
-struct Band {
-    int lo, hi;
-    constexpr bool Contains(int v) const { return v >= lo && v <= hi; }
-};
-struct Point {
-    int x, y;
-};
+// Inclusive bands and points as the play screen's tables define them.
+using play_layout::Band;
+using play_layout::Point;
 
 // ---- Editor ----
 
