@@ -1,6 +1,6 @@
 // The shipped content: every committed quest file holds 100 pictures that the complete solver proves to
-// have one solution reached by line logic alone, and the catalogue source lists 2600 texts in index order
-// with the fixed and sample rows in their places.
+// have one solution reached by line logic alone, the catalogue source lists 2600 texts in index order
+// with the fixed and sample rows in their places. Also the likeness checks the content build relies on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/likeness.h"
 #include "puzzle/board.h"
 #include "solver/complete_solver.h"
 
@@ -110,9 +111,94 @@ TEST(ShippedContent, CatalogueHasEveryEntryInIndexOrder) {
         EXPECT_EQ(lines[s.set * 200 + s.n * 2 + 1].text, s.answer);
     }
 
-    // Answers of the picture sets name what is drawn, so no two are the same.
+    // Answers of the picture sets name what is drawn, so no two are the same, and no hint gives its away.
     std::set<std::string> answers;
     for (int set = 0; set < 11; ++set)
-        for (int n = 0; n < 100; ++n)
-            EXPECT_TRUE(answers.insert(lines[set * 200 + n * 2 + 1].text).second) << lines[set * 200 + n * 2 + 1].text;
+        for (int n = 0; n < 100; ++n) {
+            const std::string& hint = lines[set * 200 + n * 2].text;
+            const std::string& answer = lines[set * 200 + n * 2 + 1].text;
+            EXPECT_TRUE(answers.insert(answer).second) << answer;
+            if (set < 10)
+                EXPECT_EQ(content::FoldKana(hint).find(content::FoldKana(answer)), std::u32string::npos)
+                    << hint << " / " << answer;
+        }
+}
+
+TEST(ContentLikeness, NamesRelateWhenOneSpellsOrNarrowsTheOther) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool related;
+    };
+    const Case cases[] = {
+        {"ネコ", "ねこ", true},               // the same word in the other kana
+        {"トラック", "軽トラック", true},     // a kind of it, ending in its name
+        {"ボウリング", "ボウリング球", true}, // beginning with its name
+        {"ヘルメット", "アメフトのヘルメット", true},
+        {"花", "花火", false},                // one letter is too little to relate names
+        {"風", "台風", false},
+        {"ベル", "ショベルカー", false},      // inside the other, neither beginning nor end
+        {"徳利", "とっくり", false},          // spellings that only the judgement file relates
+        {"リンゴ", "リンゴ", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(content::NamesRelated(c.a, c.b), c.related) << c.a << " / " << c.b;
+        EXPECT_EQ(content::NamesRelated(c.b, c.a), c.related) << c.b << " / " << c.a;
+    }
+}
+
+TEST(ContentLikeness, PicturesAlikeAtTheBestShift) {
+    content::Picture square{}, shifted{}, bigger{};
+    for (int r = 5; r < 15; ++r)
+        for (int c = 5; c < 15; ++c) square[r * 20 + c] = 1;
+    for (int r = 6; r < 16; ++r)
+        for (int c = 4; c < 14; ++c) shifted[r * 20 + c] = 1;
+    for (int r = 4; r < 16; ++r)
+        for (int c = 4; c < 16; ++c) bigger[r * 20 + c] = 1;
+    EXPECT_EQ(content::PictureDistance(square, shifted), 0.0);
+    // 144 cells in either, 44 of them only in the bigger square; a shift cannot do better.
+    EXPECT_NEAR(content::PictureDistance(square, bigger), 44.0 / 144.0, 1e-9);
+    EXPECT_EQ(content::PictureDistance(square, bigger), content::PictureDistance(bigger, square));
+    content::Picture notched = square;
+    notched[5 * 20 + 5] = notched[5 * 20 + 6] = 0;  // two cells of a hundred
+    EXPECT_LT(content::PictureDistance(square, notched), content::kAlikePictures);
+}
+
+TEST(ContentLikeness, RepeatsAreFoundUnlessJudgedDistinct) {
+    const std::string path = std::string(NUMORIKA_BINARY_DIR) + "/likeness_fixture.txt";
+    {
+        std::ofstream out(path);
+        out << "# fixture\nsame 徳利 とっくり\ndistinct タコ タコス\n";
+    }
+    content::Likeness likeness;
+    std::string error;
+    ASSERT_TRUE(content::ReadLikeness(path, likeness, error)) << error;
+
+    // Six pictures that share no cell, so only the names relate them; タコ and タコス share one picture.
+    std::array<content::Picture, 6> band{};
+    for (int k = 0; k < 6; ++k)
+        for (int i = k * 60; i < k * 60 + 60; ++i) band[k][i] = 1;
+    const auto named = [](const char* id, const char* answer, int set, const content::Picture& p) {
+        return content::Named{id, answer, answer, set, p};
+    };
+    const std::vector<content::Named> puzzles = {
+        named("00-00", "徳利", 0, band[0]), named("01-00", "とっくり", 1, band[1]),  // one thing, two spellings
+        named("00-01", "タコ", 0, band[2]), named("00-02", "タコス", 0, band[2]),    // judged distinct
+        named("02-00", "ネコ", 2, band[3]), named("03-00", "ねこ", 3, band[4]),      // kana fold
+        named("04-00", "リンゴ", 4, band[5]),
+    };
+    const std::vector<std::string> found = content::FindRepeats(puzzles, likeness);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("names the same thing"), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("the same answer"), std::string::npos) << found[1];
+
+    // Alike pictures are a repeat, except between two kanji.
+    const content::Picture& a = band[0];
+    content::Named k1{"11-00", "日", "", 11, a}, k2{"11-01", "目", "", 11, a}, face{"12-00", "顔", "", 12, a};
+    EXPECT_TRUE(content::FindRepeats({k1, k2}, likeness).empty());
+    ASSERT_EQ(content::FindRepeats({k1, face}, likeness).size(), 1u);
+
+    std::ofstream(path) << "similar A B\n";
+    EXPECT_FALSE(content::ReadLikeness(path, likeness, error));
+    EXPECT_NE(error.find(":1:"), std::string::npos) << error;
 }

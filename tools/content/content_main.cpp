@@ -20,6 +20,7 @@
 
 #include "contact_sheet.h"
 #include "glyph_render.h"
+#include "likeness.h"
 #include "picture.h"
 #include "set_source.h"
 
@@ -120,6 +121,8 @@ int BuildSet(BuiltSet& set) {
         b.hint = e.hint;
         if (src.hintWord.empty()) {
             if (const std::string why = CheckText(b.hint); !why.empty()) complain(e, "hint " + why);
+            else if (FoldKana(b.hint).find(FoldKana(b.answer)) != std::u32string::npos)
+                complain(e, "the hint gives the answer away");
         } else if (!e.hint.empty()) {
             complain(e, "this set numbers its hints; the entry has its own");
         }
@@ -177,6 +180,26 @@ void WriteSheets(const std::vector<BuiltSet>& sets, const std::string& dir) {
     }
 }
 
+// Prints every repeat FindRepeats sees among the sets; returns their number (a missing judgement file is one).
+int ReportRepeats(const std::vector<BuiltSet>& sets, const std::string& likenessPath) {
+    Likeness likeness;
+    std::string error;
+    if (!ReadLikeness(likenessPath, likeness, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::vector<Named> puzzles;
+    for (const BuiltSet& set : sets)
+        for (size_t n = 0; n < set.puzzles.size(); ++n) {
+            const Built& b = set.puzzles[n];
+            puzzles.push_back({TwoDigits(set.source.set) + "-" + TwoDigits(static_cast<int>(n)), b.entry->title,
+                               set.source.fixedAnswer.empty() ? b.answer : "", set.source.set, b.picture});
+        }
+    const std::vector<std::string> repeats = FindRepeats(puzzles, likeness);
+    for (const std::string& r : repeats) std::fprintf(stderr, "%s\n", r.c_str());
+    return static_cast<int>(repeats.size());
+}
+
 int Build(int argc, char** argv) {
     std::string root = NUMORIKA_SOURCE_DIR, sheets;
     for (int i = 2; i + 1 < argc; i += 2) {
@@ -204,7 +227,8 @@ int Build(int argc, char** argv) {
         errors += BuildSet(sets[s]);
     }
 
-    // No two pictures alike, across all sets.
+    // No two puzzles alike, across all sets: the same picture, the same or a related answer, names of one
+    // thing, pictures that differ in a few cells; each unless recorded as different things.
     std::map<Picture, std::string> seen;
     for (const BuiltSet& set : sets)
         for (size_t n = 0; n < set.puzzles.size(); ++n) {
@@ -216,21 +240,7 @@ int Build(int argc, char** argv) {
                 ++errors;
             }
         }
-
-    // Answers name what is drawn, so in the sets that have their own answers no two are the same.
-    std::map<std::string, std::string> answers;
-    for (const BuiltSet& set : sets) {
-        if (!set.source.fixedAnswer.empty()) continue;
-        for (size_t n = 0; n < set.puzzles.size(); ++n) {
-            const std::string name = TwoDigits(set.source.set) + "-" + TwoDigits(static_cast<int>(n));
-            auto [it, fresh] = answers.emplace(set.puzzles[n].answer, name);
-            if (!fresh) {
-                std::fprintf(stderr, "%s [%s] has the same answer as %s\n", name.c_str(), set.puzzles[n].answer.c_str(),
-                             it->second.c_str());
-                ++errors;
-            }
-        }
-    }
+    errors += ReportRepeats(sets, root + "/tools/content/sets/likeness.txt");
 
     // The report.
     for (const BuiltSet& set : sets) {
@@ -302,6 +312,7 @@ int Check(int argc, char** argv) {
             return 1;
         }
         errors += BuildSet(set);
+        errors += ReportRepeats({set}, std::filesystem::path(argv[i]).parent_path() / "likeness.txt");
         if (!sheetDir.empty()) WriteSheets({set}, sheetDir);
         int good = 0;
         for (const Built& b : set.puzzles) good += b.proof.lineSolvable;

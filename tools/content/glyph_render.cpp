@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "likeness.h"
+
 namespace content {
 
 namespace {
@@ -181,29 +183,6 @@ bool RenderGlyph(const std::string& fontKey, uint32_t codepoint, const RenderOpt
             out[r * 20 + c] = sum / (cell * cell) >= options.threshold ? 1 : 0;
         }
     return true;
-}
-
-std::u32string DecodeUtf8(const std::string& text) {
-    std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char b = text[i];
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > text.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? b : b & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            const unsigned char cb = text[i + k];
-            ok &= (cb >> 6) == 2;
-            cp = cp << 6 | (cb & 0x3F);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? len : 1;
-    }
-    return out;
 }
 
 void DrawText(uint8_t* canvas, int width, int height, int x, int baseline, int pixelSize, const std::string& utf8) {

@@ -32,7 +32,4 @@ bool HasGlyph(const std::string& fontKey, uint32_t codepoint);
 // Draws UTF-8 text in Noto Sans CJK JP onto a gray canvas (0 = white .. 255 = black), for contact sheets.
 void DrawText(uint8_t* canvas, int width, int height, int x, int baseline, int pixelSize, const std::string& utf8);
 
-// Decodes UTF-8; malformed bytes give U+FFFD.
-std::u32string DecodeUtf8(const std::string& text);
-
 }  // namespace content

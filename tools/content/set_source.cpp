@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "likeness.h"
+
 namespace content {
 
 namespace {
