@@ -1,6 +1,7 @@
 // The shipped content: every committed quest file holds 100 pictures that the complete solver proves to
 // have one solution reached by line logic alone, the catalogue source lists 2600 texts in index order
-// with the fixed and sample rows in their places. Also the likeness checks the content build relies on.
+// with the fixed and sample rows in their places, and no two puzzles repeat one another. Also the likeness
+// checks the content build relies on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +123,33 @@ TEST(ShippedContent, CatalogueHasEveryEntryInIndexOrder) {
                 EXPECT_EQ(content::FoldKana(hint).find(content::FoldKana(answer)), std::u32string::npos)
                     << hint << " / " << answer;
         }
+}
+
+// Every shipped puzzle against every other: same or related answers, names of one thing, pictures alike,
+// with the judgements the content build used. Sets 0-10 have their answers as entry titles.
+TEST(ShippedContent, NoTwoPuzzlesRepeatEachOther) {
+    content::Likeness likeness;
+    std::string error;
+    ASSERT_TRUE(content::ReadLikeness(std::string(NUMORIKA_SOURCE_DIR) + "/tools/content/sets/likeness.txt",
+                                      likeness, error))
+        << error;
+    const std::vector<CatalogueLine> lines = ReadCatalogue();
+    ASSERT_EQ(lines.size(), 2600u);
+    std::vector<content::Named> puzzles;
+    for (int set = 0; set < 13; ++set) {
+        const std::vector<uint8_t> data = ReadFile(QuestPath(set));
+        ASSERT_EQ(data.size(), 40000u);
+        for (int n = 0; n < 100; ++n) {
+            content::Named p;
+            p.id = EntryId(set, n, 1).substr(0, 5);
+            p.answer = set <= 10 ? lines[set * 200 + n * 2 + 1].text : "";
+            p.title = set <= 10 ? p.answer : p.id;
+            p.set = set;
+            for (int i = 0; i < 400; ++i) p.picture[i] = data[n * 400 + i] == 0;
+            puzzles.push_back(p);
+        }
+    }
+    for (const std::string& repeat : content::FindRepeats(puzzles, likeness)) ADD_FAILURE() << repeat;
 }
 
 TEST(ContentLikeness, NamesRelateWhenOneSpellsOrNarrowsTheOther) {
