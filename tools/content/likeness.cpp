@@ -2,8 +2,12 @@
 #include "likeness.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace content {
 
@@ -37,32 +41,55 @@ std::u32string FoldKana(const std::string& text) {
     return s;
 }
 
-bool NamesRelated(const std::string& a, const std::string& b) {
-    std::u32string x = FoldKana(a), y = FoldKana(b);
+namespace {
+
+bool FoldedNamesRelated(std::u32string_view x, std::u32string_view y) {
     if (x.size() > y.size()) std::swap(x, y);
     if (x == y) return true;
     if (x.size() < 2) return false;
-    return y.compare(0, x.size(), x) == 0 || y.compare(y.size() - x.size(), x.size(), x) == 0;
+    return y.substr(0, x.size()) == x || y.substr(y.size() - x.size()) == x;
 }
 
-double PictureDistance(const Picture& a, const Picture& b) {
+}  // namespace
+
+bool NamesRelated(const std::string& a, const std::string& b) { return FoldedNamesRelated(FoldKana(a), FoldKana(b)); }
+
+namespace {
+
+// A picture as 20 rows of bits, bit c for column c: a shift is a bit shift and a row offset.
+using Rows = std::array<uint32_t, 20>;
+
+Rows ToRows(const Picture& p) {
+    Rows rows{};
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 20; ++c)
+            if (p[r * 20 + c]) rows[r] |= 1u << c;
+    return rows;
+}
+
+double RowsDistance(const Rows& ra, const Rows& rb) {
     int either = 0;
-    for (int i = 0; i < 400; ++i) either += a[i] || b[i];
+    for (int r = 0; r < 20; ++r) either += std::popcount(ra[r] | rb[r]);
     if (either == 0) return 0;
+    constexpr uint32_t kColumns = (1u << 20) - 1;
     int best = 400;
     for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc) {
             int differ = 0;
-            for (int r = 0; r < 20; ++r)
-                for (int c = 0; c < 20; ++c) {
-                    const int sr = r - dr, sc = c - dc;
-                    const bool inA = sr >= 0 && sr < 20 && sc >= 0 && sc < 20 && a[sr * 20 + sc];
-                    differ += inA != (b[r * 20 + c] != 0);
-                }
+            for (int r = 0; r < 20; ++r) {
+                const int sr = r - dr;  // the row of a that lands on row r
+                uint32_t moved = sr >= 0 && sr < 20 ? ra[sr] : 0;
+                moved = (dc >= 0 ? moved << dc : moved >> -dc) & kColumns;
+                differ += std::popcount(moved ^ rb[r]);
+            }
             best = std::min(best, differ);
         }
     return static_cast<double>(best) / either;
 }
+
+}  // namespace
+
+double PictureDistance(const Picture& a, const Picture& b) { return RowsDistance(ToRows(a), ToRows(b)); }
 
 bool ReadLikeness(const std::string& path, Likeness& likeness, std::string& error) {
     std::ifstream in(path);
@@ -105,16 +132,22 @@ std::vector<std::string> FindRepeats(const std::vector<Named>& puzzles, const Li
         for (size_t k = 1; k < present.size(); ++k)
             found.push_back(who(*present[k]) + " names the same thing as " + who(*present[0]));
     }
+    // Folded names and bit rows once, so the pairs below cost a compare and a few popcounts each.
+    std::vector<std::u32string> folded;
+    std::vector<Rows> rows;
+    for (const Named& p : puzzles) {
+        folded.push_back(FoldKana(p.answer));
+        rows.push_back(ToRows(p.picture));
+    }
     for (size_t i = 0; i < puzzles.size(); ++i)
         for (size_t j = i + 1; j < puzzles.size(); ++j) {
             const Named &p = puzzles[i], &q = puzzles[j];
-            if (likeness.Distinct(p.title, q.title)) continue;
-            if (!p.answer.empty() && !q.answer.empty() && NamesRelated(p.answer, q.answer))
-                found.push_back(who(q) + (FoldKana(p.answer) == FoldKana(q.answer) ? " has the same answer as "
-                                                                                     : " has an answer related to ") +
-                                who(p));
-            else if (!(p.set == 11 && q.set == 11) && PictureDistance(p.picture, q.picture) < kAlikePictures)
-                found.push_back(who(q) + " looks like " + who(p));
+            const char* what = nullptr;
+            if (!p.answer.empty() && !q.answer.empty() && FoldedNamesRelated(folded[i], folded[j]))
+                what = folded[i] == folded[j] ? " has the same answer as " : " has an answer related to ";
+            else if (!(p.set == 11 && q.set == 11) && RowsDistance(rows[i], rows[j]) < kAlikePictures)
+                what = " looks like ";
+            if (what && !likeness.Distinct(p.title, q.title)) found.push_back(who(q) + what + who(p));
         }
     return found;
 }
