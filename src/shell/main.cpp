@@ -1,23 +1,21 @@
-// Process entry: decide the window's place and size, create it, and run the message loop.
+// Process entry: the backend the program was linked with starts, asks where the window goes, and runs.
+#include "platform/host.h"
 #include "platform/resources.h"
-#include "platform/sdl/sdl_platform.h"
 #include "shell/window.h"
 
 namespace {
 
-int WinMain() {
-    // A local, not a static: when the display goes away, the X library ends the process with exit(),
-    // and a static's destructor would then wait forever on the dead connection.
-    platform::SdlPlatform sdl;
-    if (!sdl.Start()) return 1;
-    platform::Install(&sdl);
+platform::HostWindow PlanGameWindow() {
     WindowPlan plan = PlanWindow();
+    return {plan.x, plan.y, plan.clientWidth, plan.clientHeight};
+}
+
+int WinMain(int argc, char** argv) {
     platform::Surface icon;
     platform::LoadIconResource(icon);
-    if (!sdl.CreateWindow("ヌモリカ", plan.x, plan.y, plan.clientWidth, plan.clientHeight, &icon)) return 1;
-    return sdl.Run();
+    return platform::RunHost(argc, argv, "ヌモリカ", &icon, PlanGameWindow);
 }
 
 }  // namespace
 
-int main() { return WinMain(); }
+int main(int argc, char** argv) { return WinMain(argc, argv); }
