@@ -37,4 +37,34 @@ bool WriteContactSheet(const std::string& path, const std::vector<SheetTile>& ti
     return platform::WritePng(path.c_str(), sheet);
 }
 
+bool WriteBlindSheet(const std::string& path, const std::vector<Picture>& pictures, int first) {
+    constexpr int kCell = 10, kPerRow = 5, kTileW = 20 * kCell + 40, kTileH = 20 * kCell + 50;
+    const int rows = (static_cast<int>(pictures.size()) + kPerRow - 1) / kPerRow;
+    const int width = kTileW * kPerRow + 20, height = kTileH * std::max(rows, 1) + 10;
+    std::vector<uint8_t> text(static_cast<size_t>(width) * height, 0);
+    platform::Surface sheet(width, height, platform::Rgb(255, 255, 255));
+    for (size_t t = 0; t < pictures.size(); ++t) {
+        const int ox = static_cast<int>(t % kPerRow) * kTileW + 30, oy = static_cast<int>(t / kPerRow) * kTileH + 36;
+        // A thin frame round the board, then the cells with a faint grid, as the finished board looks.
+        for (int y = -2; y < 20 * kCell + 2; ++y)
+            for (int x = -2; x < 20 * kCell + 2; ++x) sheet.At(ox + x, oy + y) = platform::Rgb(150, 150, 160);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 20; ++c) {
+                const platform::Pixel colour =
+                    pictures[t][r * 20 + c] ? platform::Rgb(0, 0, 0) : platform::Rgb(255, 255, 255);
+                for (int y = 0; y < kCell - 1; ++y)
+                    for (int x = 0; x < kCell - 1; ++x) sheet.At(ox + c * kCell + x, oy + r * kCell + y) = colour;
+            }
+        const int number = first + static_cast<int>(t);
+        DrawText(text.data(), width, height, ox, oy - 10, 20, (number < 10 ? "0" : "") + std::to_string(number));
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (const uint8_t a = text[static_cast<size_t>(y) * width + x]) {
+                const int v = 255 - a;
+                sheet.At(x, y) = platform::Rgb(v, v, v);
+            }
+    return platform::WritePng(path.c_str(), sheet);
+}
+
 }  // namespace content

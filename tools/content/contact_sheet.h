@@ -16,4 +16,8 @@ struct SheetTile {
 
 bool WriteContactSheet(const std::string& path, const std::vector<SheetTile>& tiles);
 
+// A sheet for a blind review: pictures only, large, as a finished board shows them, each under its
+// number (first + its place on the sheet). Five to a row.
+bool WriteBlindSheet(const std::string& path, const std::vector<Picture>& pictures, int first);
+
 }  // namespace content

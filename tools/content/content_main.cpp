@@ -1,7 +1,9 @@
 // numorika-content: builds the 13 quest files and the catalogue source from the set sources, proving every
 // puzzle; finds repairs for ambiguous pictures; surveys fonts for candidate pictures.
 //
-//   numorika-content build [--root DIR] [--sheets DIR]   check everything, write game/quest and assets
+//   numorika-content build [--root DIR] [--sheets DIR] [--blind DIR]
+//                                                        check everything, write game/quest and assets;
+//                                                        --blind: sheets and keys for a blind review
 //   numorika-content check [--sheets DIR] SETFILE...      build set files on their own, report, write no data
 //   numorika-content repair SETFILE...                    write repairs for entries that fail the proof
 //   numorika-content survey FONT FIRST LAST DIR [opts]    render a code point range, prove it, write sheets
@@ -180,6 +182,34 @@ void WriteSheets(const std::vector<BuiltSet>& sets, const std::string& dir) {
     }
 }
 
+// Blind review: per set, sheets of 25 pictures with numbers only (DIR/sheets/setSS-K.png) and, in another
+// folder that reviewers are not shown, the key (DIR/keys/setSS.tsv: number, answer, hint), plus an empty
+// tally form for the reviewer's names (DIR/forms/setSS.tsv).
+void WriteBlindReview(const std::vector<BuiltSet>& sets, const std::string& dir) {
+    std::filesystem::create_directories(dir + "/sheets");
+    std::filesystem::create_directories(dir + "/keys");
+    std::filesystem::create_directories(dir + "/forms");
+    for (const BuiltSet& set : sets) {
+        const std::string id = "set" + TwoDigits(set.source.set);
+        std::ofstream key(dir + "/keys/" + id + ".tsv"), form(dir + "/forms/" + id + ".tsv");
+        key << "number\tanswer\thint\n";
+        form << "number\tname\n";
+        for (size_t first = 0; first < set.puzzles.size(); first += 25) {
+            std::vector<Picture> pictures;
+            for (size_t n = first; n < std::min(set.puzzles.size(), first + 25); ++n) {
+                pictures.push_back(set.puzzles[n].picture);
+                const Built& b = set.puzzles[n];
+                key << TwoDigits(static_cast<int>(n)) << "\t"
+                    << (set.source.fixedAnswer.empty() ? b.answer : b.entry->title) << "\t" << b.hint << "\n";
+                form << TwoDigits(static_cast<int>(n)) << "\t\n";
+            }
+            const std::string path = dir + "/sheets/" + id + "-" + std::to_string(first / 25 + 1) + ".png";
+            if (!WriteBlindSheet(path, pictures, static_cast<int>(first)))
+                std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        }
+    }
+}
+
 // Prints every repeat FindRepeats sees among the sets; returns their number (a missing judgement file is one).
 int ReportRepeats(const std::vector<BuiltSet>& sets, const std::string& likenessPath) {
     Likeness likeness;
@@ -201,10 +231,11 @@ int ReportRepeats(const std::vector<BuiltSet>& sets, const std::string& likeness
 }
 
 int Build(int argc, char** argv) {
-    std::string root = NUMORIKA_SOURCE_DIR, sheets;
+    std::string root = NUMORIKA_SOURCE_DIR, sheets, blind;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--root") == 0) root = argv[i + 1];
         else if (std::strcmp(argv[i], "--sheets") == 0) sheets = argv[i + 1];
+        else if (std::strcmp(argv[i], "--blind") == 0) blind = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
@@ -256,6 +287,7 @@ int Build(int argc, char** argv) {
         }
     }
     if (!sheets.empty()) WriteSheets(sets, sheets);
+    if (!blind.empty()) WriteBlindReview(sets, blind);
     if (errors) {
         std::fprintf(stderr, "%d errors: nothing written\n", errors);
         return 1;
@@ -431,7 +463,7 @@ int main(int argc, char** argv) {
     if (command == "survey") return Survey(argc, argv);
     if (command == "show") return Show(argc, argv);
     std::fprintf(stderr,
-                 "usage: numorika-content build [--root DIR] [--sheets DIR]\n"
+                 "usage: numorika-content build [--root DIR] [--sheets DIR] [--blind DIR]\n"
                  "       numorika-content check [--sheets DIR] SETFILE...\n"
                  "       numorika-content repair SETFILE...\n"
                  "       numorika-content survey FONT FIRST LAST DIR [thicken=PCT threshold=F size=F stretch]\n"
