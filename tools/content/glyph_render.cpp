@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "likeness.h"
+#include "platform/png.h"
 
 namespace content {
 
@@ -119,6 +120,48 @@ RenderOptions DefaultOptions(const std::string& fontKey) {
     return options;
 }
 
+bool RenderCoverage(const std::vector<float>& coverage, int width, int height, const RenderOptions& options,
+                    Picture& out) {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (coverage[static_cast<size_t>(y) * width + x] >= 32 / 255.0f) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return false;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    const float frame = options.size * kCanvas;
+    float sx = frame / std::max(w, h), sy = sx;
+    if (options.stretch) sx = frame / w, sy = frame / h;
+    const float ox = (kCanvas - w * sx) / 2, oy = (kCanvas - h * sy) / 2;
+
+    auto source = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
+        return coverage[static_cast<size_t>(y + y0) * width + (x + x0)];
+    };
+    std::vector<float> img(kCanvas * kCanvas, 0.0f);
+    for (int y = 0; y < kCanvas; ++y)
+        for (int x = 0; x < kCanvas; ++x) {
+            const float fx = (x + 0.5f - ox) / sx - 0.5f, fy = (y + 0.5f - oy) / sy - 0.5f;
+            const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+            const float ax = fx - ix, ay = fy - iy;
+            const float v = source(ix, iy) * (1 - ax) * (1 - ay) + source(ix + 1, iy) * ax * (1 - ay) +
+                            source(ix, iy + 1) * (1 - ax) * ay + source(ix + 1, iy + 1) * ax * ay;
+            img[y * kCanvas + (options.mirror ? kCanvas - 1 - x : x)] = v;
+        }
+    Dilate(img, kCanvas, static_cast<int>(std::lround(options.thicken / 100.0f * kCanvas)));
+    const int cell = kCanvas / 20;
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 20; ++c) {
+            float sum = 0;
+            for (int y = r * cell; y < (r + 1) * cell; ++y)
+                for (int x = c * cell; x < (c + 1) * cell; ++x) sum += img[y * kCanvas + x];
+            out[r * 20 + c] = sum / (cell * cell) >= options.threshold ? 1 : 0;
+        }
+    return true;
+}
+
 bool HasGlyph(const std::string& fontKey, uint32_t codepoint) {
     FT_Face face = Face(fontKey);
     return face && FT_Get_Char_Index(face, codepoint) != 0;
@@ -142,46 +185,34 @@ bool RenderGlyph(const std::string& fontKey, uint32_t codepoint, const RenderOpt
         return false;
     }
     const FT_Bitmap& bm = face->glyph->bitmap;
-    int x0 = bm.width, y0 = bm.rows, x1 = -1, y1 = -1;
+    std::vector<float> coverage(static_cast<size_t>(bm.width) * bm.rows);
     for (int y = 0; y < static_cast<int>(bm.rows); ++y)
         for (int x = 0; x < static_cast<int>(bm.width); ++x)
-            if (bm.buffer[y * bm.pitch + x] >= 32) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) {
+            coverage[static_cast<size_t>(y) * bm.width + x] = bm.buffer[y * bm.pitch + x] / 255.0f;
+    if (!RenderCoverage(coverage, static_cast<int>(bm.width), static_cast<int>(bm.rows), options, out)) {
         error = "glyph has no ink";
         return false;
     }
-    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    const float frame = options.size * kCanvas;
-    float sx = frame / std::max(w, h), sy = sx;
-    if (options.stretch) sx = frame / w, sy = frame / h;
-    const float ox = (kCanvas - w * sx) / 2, oy = (kCanvas - h * sy) / 2;
+    return true;
+}
 
-    auto source = [&](int x, int y) -> float {
-        if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
-        return bm.buffer[(y + y0) * bm.pitch + (x + x0)] / 255.0f;
-    };
-    std::vector<float> img(kCanvas * kCanvas, 0.0f);
-    for (int y = 0; y < kCanvas; ++y)
-        for (int x = 0; x < kCanvas; ++x) {
-            const float fx = (x + 0.5f - ox) / sx - 0.5f, fy = (y + 0.5f - oy) / sy - 0.5f;
-            const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-            const float ax = fx - ix, ay = fy - iy;
-            const float v = source(ix, iy) * (1 - ax) * (1 - ay) + source(ix + 1, iy) * ax * (1 - ay) +
-                            source(ix, iy + 1) * (1 - ax) * ay + source(ix + 1, iy + 1) * ax * ay;
-            img[y * kCanvas + (options.mirror ? kCanvas - 1 - x : x)] = v;
-        }
-    Dilate(img, kCanvas, static_cast<int>(std::lround(options.thicken / 100.0f * kCanvas)));
-    const int cell = kCanvas / 20;
-    for (int r = 0; r < 20; ++r)
-        for (int c = 0; c < 20; ++c) {
-            float sum = 0;
-            for (int y = r * cell; y < (r + 1) * cell; ++y)
-                for (int x = c * cell; x < (c + 1) * cell; ++x) sum += img[y * kCanvas + x];
-            out[r * 20 + c] = sum / (cell * cell) >= options.threshold ? 1 : 0;
-        }
+bool RenderIcon(const std::string& pngPath, const RenderOptions& options, Picture& out, std::string& error) {
+    platform::Surface image;
+    if (!platform::ReadPng(pngPath.c_str(), image)) {
+        error = pngPath + " cannot be read (run tools/content/icons.sh to rasterise the icons)";
+        return false;
+    }
+    std::vector<float> coverage(image.pixels.size());
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        const platform::Pixel p = image.pixels[i];
+        const int lum = (static_cast<int>((p >> 16) & 0xFF) * 3 + static_cast<int>((p >> 8) & 0xFF) * 6 +
+                         static_cast<int>(p & 0xFF)) / 10;
+        coverage[i] = (255 - lum) / 255.0f;
+    }
+    if (!RenderCoverage(coverage, image.width, image.height, options, out)) {
+        error = pngPath + " has no ink";
+        return false;
+    }
     return true;
 }
 

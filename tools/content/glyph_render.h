@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "picture.h"
 
@@ -25,6 +26,15 @@ RenderOptions DefaultOptions(const std::string& fontKey);
 
 bool RenderGlyph(const std::string& fontKey, uint32_t codepoint, const RenderOptions& options, Picture& out,
                  std::string& error);
+
+// The common end of every rendered source: ink coverage (0..1, row by row) fit to its ink, thickened and
+// thresholded into 20 x 20 cells. False when nothing is inked.
+bool RenderCoverage(const std::vector<float>& coverage, int width, int height, const RenderOptions& options,
+                    Picture& out);
+
+// Renders an icon drawn as a vector picture, rasterised beforehand to a PNG (dark ink on white) by
+// tools/content/icons.sh, into a picture the way glyphs are.
+bool RenderIcon(const std::string& pngPath, const RenderOptions& options, Picture& out, std::string& error);
 
 // True when the font has a glyph for the code point.
 bool HasGlyph(const std::string& fontKey, uint32_t codepoint);

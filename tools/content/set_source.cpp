@@ -152,7 +152,7 @@ bool ReadSetSource(const std::string& path, SetSource& source, std::string& erro
                 entry->repair.push_back(e);
             }
             entry->repairLine = static_cast<int>(i);
-        } else if (hasOrigin && (key == "glyph" || key == "kanji" || key == "grid" || key == "face")) {
+        } else if (hasOrigin && (key == "glyph" || key == "kanji" || key == "grid" || key == "face" || key == "icon")) {
             return fail(i, "entry has two pictures");
         } else if (key == "glyph") {
             if (words.size() < 3 || words[2].rfind("U+", 0) != 0) return fail(i, "write glyph FONT U+XXXX [options]");
@@ -161,6 +161,19 @@ bool ReadSetSource(const std::string& path, SetSource& source, std::string& erro
             if (FontPath(entry->font).empty()) return fail(i, "unknown font '" + entry->font + "'");
             entry->codepoint = static_cast<uint32_t>(std::strtoul(words[2].c_str() + 2, nullptr, 16));
             entry->options = DefaultOptions(entry->font);
+            if (!ReadOptions(words, 3, entry->options, nullptr)) return fail(i, "unknown render option");
+            hasOrigin = true;
+            entry->pictureEndLine = static_cast<int>(i);
+            entry->originText = line;
+        } else if (key == "icon") {
+            if (words.size() < 3) return fail(i, "write icon SOURCE NAME [options]");
+            entry->origin = Origin::Icon;
+            entry->font = words[1];
+            if (!IsIconSource(entry->font)) return fail(i, "unknown icon set '" + entry->font + "'");
+            entry->icon = words[2];
+            entry->options = RenderOptions{};
+            entry->options.thicken = 0.0f;
+            entry->options.threshold = 0.45f;
             if (!ReadOptions(words, 3, entry->options, nullptr)) return fail(i, "unknown render option");
             hasOrigin = true;
             entry->pictureEndLine = static_cast<int>(i);
@@ -207,8 +220,24 @@ bool ReadSetSource(const std::string& path, SetSource& source, std::string& erro
     return true;
 }
 
+bool IsIconSource(const std::string& source) {
+    static const char* const kSources[] = {"game-icons", "fluent-emoji-high-contrast", "ph", "tabler",
+                                           "healthicons", "pixelarticons", "mdi"};
+    for (const char* s : kSources)
+        if (source == s) return true;
+    return false;
+}
+
+std::string IconPath(const std::string& source, const std::string& name) {
+    const char* dir = std::getenv("NUMORIKA_CONTENT_ICONS");
+    const std::string root = dir && *dir ? dir : std::string(NUMORIKA_SOURCE_DIR) + "/build/content-icons";
+    return root + "/" + source + "/" + name + ".png";
+}
+
 bool RenderEntry(const SetSource& source, const Entry& entry, Picture& picture, std::string& error) {
     switch (entry.origin) {
+        case Origin::Icon:
+            return RenderIcon(IconPath(entry.font, entry.icon), entry.options, picture, error);
         case Origin::Grid:
             picture = entry.grid;
             return true;

@@ -9,6 +9,7 @@
 //   hint TEXT                the hint (sets without numbered hints)
 //   glyph FONT U+XXXX [thicken=PCT] [threshold=F] [size=F] [stretch] [mirror]
 //   kanji CHAR [font=KEY] [thicken=PCT] [threshold=F] [size=F]
+//   icon SOURCE NAME [options]  a vector icon of an icon set (tools/content/icons.sh rasterises it)
 //   grid                     followed by 20 lines of 20 cells, '#' picture, '.' empty
 //   face PART PART ...       layers of the parts file drawn in order
 //   repair EDIT ...          pixel changes after rendering, e.g. r4c5+ r6c7- (row, column from 0)
@@ -24,7 +25,7 @@
 
 namespace content {
 
-enum class Origin { Glyph, Grid, Face };
+enum class Origin { Glyph, Grid, Face, Icon };
 
 struct Entry {
     int line = 0;             // 1-based line of the title, for messages
@@ -33,6 +34,7 @@ struct Entry {
     Origin origin = Origin::Grid;
     std::string font;
     uint32_t codepoint = 0;
+    std::string icon;         // Origin::Icon: the icon's name in the icon set named by font
     RenderOptions options;
     Picture grid{};
     std::vector<std::string> parts;
@@ -54,6 +56,11 @@ struct SetSource {
 };
 
 bool ReadSetSource(const std::string& path, SetSource& source, std::string& error);
+
+// The icon sets an `icon` line may name (see CREDITS.md), and where their rasterised pictures are:
+// $NUMORIKA_CONTENT_ICONS, else build/content-icons under the source tree.
+bool IsIconSource(const std::string& source);
+std::string IconPath(const std::string& source, const std::string& name);
 
 // Renders an entry's picture before its repair.
 bool RenderEntry(const SetSource& source, const Entry& entry, Picture& picture, std::string& error);
