@@ -99,6 +99,27 @@ void Dilate(std::vector<float>& img, int n, int radius) {
         }
 }
 
+// Fills every region of paper that the outside cannot reach: an outline drawing becomes its silhouette.
+void FillHoles(std::vector<float>& img, int n) {
+    std::vector<uint8_t> outside(img.size(), 0);
+    std::vector<int> stack;
+    auto push = [&](int x, int y) {
+        const int i = y * n + x;
+        if (x < 0 || y < 0 || x >= n || y >= n || outside[i] || img[i] >= 0.5f) return;
+        outside[i] = 1;
+        stack.push_back(i);
+    };
+    for (int k = 0; k < n; ++k) push(k, 0), push(k, n - 1), push(0, k), push(n - 1, k);
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const int x = i % n, y = i / n;
+        push(x + 1, y), push(x - 1, y), push(x, y + 1), push(x, y - 1);
+    }
+    for (size_t i = 0; i < img.size(); ++i)
+        if (!outside[i]) img[i] = 1.0f;
+}
+
 }  // namespace
 
 std::string FontPath(const std::string& key) {
@@ -151,6 +172,7 @@ bool RenderCoverage(const std::vector<float>& coverage, int width, int height, c
             img[y * kCanvas + (options.mirror ? kCanvas - 1 - x : x)] = v;
         }
     Dilate(img, kCanvas, static_cast<int>(std::lround(options.thicken / 100.0f * kCanvas)));
+    if (options.solid) FillHoles(img, kCanvas);
     const int cell = kCanvas / 20;
     for (int r = 0; r < 20; ++r)
         for (int c = 0; c < 20; ++c) {

@@ -15,6 +15,7 @@ struct RenderOptions {
     float size = 1.0f;        // the ink's longer side as a fraction of the 20 cells
     bool stretch = false;     // fill both directions instead of keeping the aspect
     bool mirror = false;      // flip left to right
+    bool solid = false;       // fill every enclosed hole, so an outline drawing becomes a silhouette
 };
 
 // Font keys the sources use, each a font file of a Debian package (see CREDITS.md).

@@ -62,6 +62,7 @@ bool ReadOptions(const std::vector<std::string>& words, size_t from, RenderOptio
         const std::string key = w.substr(0, eq), value = eq == std::string::npos ? "" : w.substr(eq + 1);
         if (key == "stretch" && value.empty()) options.stretch = true;
         else if (key == "mirror" && value.empty()) options.mirror = true;
+        else if (key == "solid" && value.empty()) options.solid = true;
         else if (key == "thicken" && !value.empty()) options.thicken = std::strtof(value.c_str(), nullptr);
         else if (key == "threshold" && !value.empty()) options.threshold = std::strtof(value.c_str(), nullptr);
         else if (key == "size" && !value.empty()) options.size = std::strtof(value.c_str(), nullptr);
