@@ -8,6 +8,7 @@
 //   numorika-content repair SETFILE...                    write repairs for entries that fail the proof
 //   numorika-content survey FONT FIRST LAST DIR [opts]    render a code point range, prove it, write sheets
 //   numorika-content show FONT U+XXXX [opts]              print one rendered glyph as text
+//   numorika-content rebalance [--root DIR]                deal the entries of sets 0-9 out by difficulty
 #include <iconv.h>
 
 #include <algorithm>
@@ -328,6 +329,88 @@ int Build(int argc, char** argv) {
     return 0;
 }
 
+// Sets 0-9 climb in difficulty through the game: every entry that is not pinned is dealt out, easiest first,
+// to set 0 until it is full, then set 1, and so on. Pinned entries stay in their sets at their places. The
+// set files are rewritten with their header, then their pinned entries, then the entries dealt to them,
+// each entry's lines as written.
+int Rebalance(int argc, char** argv) {
+    std::string root = NUMORIKA_SOURCE_DIR;
+    if (argc == 4 && std::strcmp(argv[2], "--root") == 0) root = argv[3];
+    else if (argc != 2) return 2;
+    constexpr int kGeneralSets = 10;
+    struct Block {
+        int set;
+        bool pinned;
+        Proof proof;
+        std::vector<std::string> lines;
+    };
+    std::vector<BuiltSet> sets(kGeneralSets);
+    std::vector<std::vector<std::string>> headers(kGeneralSets);
+    std::vector<Block> blocks;
+    int errors = 0;
+    for (int s = 0; s < kGeneralSets; ++s) {
+        std::string error;
+        const std::string path = root + "/tools/content/sets/set" + TwoDigits(s) + ".txt";
+        if (!ReadSetSource(path, sets[s].source, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        errors += BuildSet(sets[s]);
+        const SetSource& src = sets[s].source;
+        if (src.entries.empty()) continue;
+        headers[s].assign(src.lines.begin(), src.lines.begin() + (src.entries.front().line - 1));
+        std::map<const Entry*, Proof> proofs;
+        for (const Built& b : sets[s].puzzles) proofs[b.entry] = b.proof;
+        for (size_t k = 0; k < src.entries.size(); ++k) {
+            const Entry& e = src.entries[k];
+            const size_t begin = e.line - 1;
+            const size_t end = k + 1 < src.entries.size() ? src.entries[k + 1].line - 1 : src.lines.size();
+            Block b{s, e.pin >= 0, proofs[&e], {src.lines.begin() + begin, src.lines.begin() + end}};
+            while (!b.lines.empty() && b.lines.back().find_first_not_of(" \t\r") == std::string::npos) b.lines.pop_back();
+            blocks.push_back(std::move(b));
+        }
+    }
+    if (errors) {
+        std::fprintf(stderr, "%d errors: the sets must build before they are dealt out\n", errors);
+        return 1;
+    }
+    std::vector<int> room(kGeneralSets, kPerSet);
+    std::vector<const Block*> loose;
+    for (const Block& b : blocks)
+        if (b.pinned) --room[b.set];
+        else loose.push_back(&b);
+    std::stable_sort(loose.begin(), loose.end(), [](const Block* a, const Block* b) {
+        return a->proof.sweeps != b->proof.sweeps ? a->proof.sweeps < b->proof.sweeps
+                                                  : a->proof.updates < b->proof.updates;
+    });
+    size_t next = 0;
+    for (int s = 0; s < kGeneralSets; ++s) {
+        const std::string path = root + "/tools/content/sets/set" + TwoDigits(s) + ".txt";
+        std::ofstream out(path + ".new");
+        for (const std::string& line : headers[s]) out << line << "\n";
+        std::vector<const Block*> mine;
+        for (const Block& b : blocks)
+            if (b.pinned && b.set == s) mine.push_back(&b);
+        for (int n = 0; n < room[s] && next < loose.size(); ++n) mine.push_back(loose[next++]);
+        std::vector<int> sweeps;
+        for (const Block* b : mine) {
+            for (const std::string& line : b->lines) out << line << "\n";
+            out << "\n";
+            sweeps.push_back(b->proof.sweeps);
+        }
+        out.close();
+        if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
+            std::fprintf(stderr, "%s: cannot be rewritten\n", path.c_str());
+            return 1;
+        }
+        std::sort(sweeps.begin(), sweeps.end());
+        if (!sweeps.empty())
+            std::printf("set %02d: %zu entries, sweeps %d..%d, median %d\n", s, sweeps.size(), sweeps.front(),
+                        sweeps.back(), sweeps[sweeps.size() / 2]);
+    }
+    return 0;
+}
+
 // Builds one set file on its own and prints its errors and report, writing nothing.
 int Check(int argc, char** argv) {
     int errors = 0;
@@ -462,11 +545,13 @@ int main(int argc, char** argv) {
     if (command == "check") return Check(argc, argv);
     if (command == "survey") return Survey(argc, argv);
     if (command == "show") return Show(argc, argv);
+    if (command == "rebalance") return Rebalance(argc, argv);
     std::fprintf(stderr,
                  "usage: numorika-content build [--root DIR] [--sheets DIR] [--blind DIR]\n"
                  "       numorika-content check [--sheets DIR] SETFILE...\n"
                  "       numorika-content repair SETFILE...\n"
                  "       numorika-content survey FONT FIRST LAST DIR [thicken=PCT threshold=F size=F stretch]\n"
-                 "       numorika-content show FONT U+XXXX [options]\n");
+                 "       numorika-content show FONT U+XXXX [options]\n"
+                 "       numorika-content rebalance [--root DIR]\n");
     return 2;
 }
