@@ -4,7 +4,8 @@
 //   numorika-content build [--root DIR] [--sheets DIR] [--blind DIR]
 //                                                        check everything, write game/quest and assets;
 //                                                        --blind: sheets and keys for a blind review
-//   numorika-content check [--sheets DIR] SETFILE...      build set files on their own, report, write no data
+//   numorika-content check [--sheets DIR] [--blind DIR] SETFILE...
+//                                                        build set files on their own, report, write no data
 //   numorika-content repair SETFILE...                    write repairs for entries that fail the proof
 //   numorika-content survey FONT FIRST LAST DIR [opts]    render a code point range, prove it, write sheets
 //   numorika-content show FONT U+XXXX [opts]              print one rendered glyph as text
@@ -186,12 +187,12 @@ void WriteSheets(const std::vector<BuiltSet>& sets, const std::string& dir) {
 // Blind review: per set, sheets of 25 pictures with numbers only (DIR/sheets/setSS-K.png) and, in another
 // folder that reviewers are not shown, the key (DIR/keys/setSS.tsv: number, answer, hint), plus an empty
 // tally form for the reviewer's names (DIR/forms/setSS.tsv).
-void WriteBlindReview(const std::vector<BuiltSet>& sets, const std::string& dir) {
+void WriteBlindReview(const std::vector<BuiltSet>& sets, const std::string& dir, const std::string& name = "") {
     std::filesystem::create_directories(dir + "/sheets");
     std::filesystem::create_directories(dir + "/keys");
     std::filesystem::create_directories(dir + "/forms");
     for (const BuiltSet& set : sets) {
-        const std::string id = "set" + TwoDigits(set.source.set);
+        const std::string id = name.empty() ? "set" + TwoDigits(set.source.set) : name;
         std::ofstream key(dir + "/keys/" + id + ".tsv"), form(dir + "/forms/" + id + ".tsv");
         key << "number\tanswer\thint\n";
         form << "number\tname\n";
@@ -414,10 +415,14 @@ int Rebalance(int argc, char** argv) {
 // Builds one set file on its own and prints its errors and report, writing nothing.
 int Check(int argc, char** argv) {
     int errors = 0;
-    std::string sheetDir;
+    std::string sheetDir, blindDir;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sheets") == 0 && i + 1 < argc) {
             sheetDir = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--blind") == 0 && i + 1 < argc) {
+            blindDir = argv[++i];
             continue;
         }
         BuiltSet set;
@@ -429,6 +434,7 @@ int Check(int argc, char** argv) {
         errors += BuildSet(set);
         errors += ReportRepeats({set}, std::filesystem::path(argv[i]).parent_path() / "likeness.txt");
         if (!sheetDir.empty()) WriteSheets({set}, sheetDir);
+        if (!blindDir.empty()) WriteBlindReview({set}, blindDir, std::filesystem::path(argv[i]).stem().string());
         int good = 0;
         for (const Built& b : set.puzzles) good += b.proof.lineSolvable;
         std::printf("%s: %zu puzzles, %d unique and line-solvable, %d repaired (%d pixels), %d errors\n", argv[i],
@@ -548,7 +554,7 @@ int main(int argc, char** argv) {
     if (command == "rebalance") return Rebalance(argc, argv);
     std::fprintf(stderr,
                  "usage: numorika-content build [--root DIR] [--sheets DIR] [--blind DIR]\n"
-                 "       numorika-content check [--sheets DIR] SETFILE...\n"
+                 "       numorika-content check [--sheets DIR] [--blind DIR] SETFILE...\n"
                  "       numorika-content repair SETFILE...\n"
                  "       numorika-content survey FONT FIRST LAST DIR [thicken=PCT threshold=F size=F stretch]\n"
                  "       numorika-content show FONT U+XXXX [options]\n"
