@@ -5,10 +5,15 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ROOT/scripts/deps.sh"
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $INSTALL_TEST_PACKAGES
 TARGETS=(all)
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$ROOT/build" && ctest --output-on-failure -j "$(nproc)" "$@")
+
+TARGETS=(numorika)
+configure_and_build "$ROOT/build-extra" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DExtraMenuEntries=ON
+echo "The installed game and its Debian package"
+"$ROOT/tests/install/install_test.sh" "$ROOT/build" "$ROOT/build-extra"
 
 TARGETS=(numorika_tests numorika-analyse)
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORIKA_SANITIZE=ON

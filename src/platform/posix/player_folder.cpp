@@ -172,6 +172,32 @@ bool LinkSounds(const std::string& shippedWave, const std::string& playerWave, s
     return ok;
 }
 
+// The running program's file with every link resolved: /proc/self/exe, or where /proc is not mounted
+// (a bare chroot), the command name looked up as the shell did.
+std::string ProgramPath(const char* argv0) {
+    char path[PATH_MAX];
+    if (ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1); n > 0) return std::string(path, static_cast<size_t>(n));
+    if (!argv0 || !*argv0) return "";
+    std::string name = argv0;
+    if (name.find('/') == std::string::npos) {
+        const char* search = std::getenv("PATH");
+        std::string dirs = search ? search : "/usr/local/bin:/usr/bin:/bin";
+        size_t at = 0;
+        name.clear();
+        while (at <= dirs.size()) {
+            size_t end = std::min(dirs.find(':', at), dirs.size());
+            std::string candidate = (end > at ? dirs.substr(at, end - at) : std::string(".")) + "/" + argv0;
+            if (::access(candidate.c_str(), X_OK) == 0) {
+                name = candidate;
+                break;
+            }
+            at = end + 1;
+        }
+        if (name.empty()) return "";
+    }
+    return ::realpath(name.c_str(), path) ? std::string(path) : "";
+}
+
 std::string DefaultBase(const FolderRequest& request) {
     // The XDG base directory rules: a relative $XDG_DATA_HOME is ignored.
     if (!request.xdgDataHome.empty() && request.xdgDataHome[0] == '/') return request.xdgDataHome;
@@ -276,13 +302,11 @@ int EnterPlayerFolder(int argc, char** argv, std::string& message) {
             return 2;
         }
     }
-    char exe[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) {
-        message = "cannot find where the program is installed (/proc/self/exe): " + Reason(errno);
+    std::string program = ProgramPath(argc > 0 ? argv[0] : nullptr);
+    if (program.empty()) {
+        message = "cannot find where the program is installed (neither /proc/self/exe nor the command name tell)";
         return 1;
     }
-    std::string program(exe, static_cast<size_t>(n));
     request.programDir = program.substr(0, program.rfind('/'));
     if (request.programDir.empty()) request.programDir = "/";
     if (const char* xdg = std::getenv("XDG_DATA_HOME")) request.xdgDataHome = xdg;
