@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and screen tests on the headless platform, the
-# real-window journeys under Xvfb, and the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Screenshots and frames land in build/artefacts/.
+# real-window journeys under Xvfb, the installed game and its Debian package, and the unit tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Screenshots and frames land in build/artefacts/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ROOT/scripts/deps.sh"
