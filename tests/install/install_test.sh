@@ -127,7 +127,7 @@ fi
 
 echo "The Debian package"
 rm -f "$BUILD"/numorika_*.deb
-(cd "$BUILD" && cpack -G DEB >/dev/null)
+(cd "$BUILD" && cpack -G DEB) >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; fail "cpack -G DEB"; }
 DEB=$(ls "$BUILD"/numorika_*_*.deb)
 dpkg-deb -f "$DEB" >"$WORK/control"
 depends=$(dpkg-deb -f "$DEB" Depends)
