@@ -158,6 +158,14 @@ TEST_F(PlayerFolder, SoundsFollowAMovedInstallation) {
     EXPECT_TRUE(fs::equivalent(Mine() / "wave", Shipped() / "wave"));
 }
 
+TEST_F(PlayerFolder, SoundsAreCopiedWhereLinksCannotBe) {
+    // A folder on a medium without links holds wave/ as a real folder: it is kept current by copies.
+    Put(Mine() / "wave" / "ok.wav", "stale");
+    Start(Installed());
+    EXPECT_FALSE(fs::is_symlink(Mine() / "wave"));
+    EXPECT_EQ(Slurp(Mine() / "wave" / "ok.wav"), "RIFF ok");
+}
+
 // A bad environment is refused with one line that names the folder at fault.
 void ExpectRefused(const platform::FolderChoice& choice, const std::string& mustName) {
     EXPECT_FALSE(choice.ok);

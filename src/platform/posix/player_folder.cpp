@@ -39,12 +39,12 @@ bool IsDirectory(const std::string& path) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// mkdir -p: every missing folder of the path, 0755.
+// mkdir -p: every missing folder of the path, private to the player as the XDG base directory rules ask.
 bool MakeFolders(const std::string& path, std::string& error) {
     for (size_t at = 1; at <= path.size(); ++at) {
         if (at < path.size() && path[at] != '/') continue;
         std::string part = path.substr(0, at);
-        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             error = "cannot make the folder " + part + ": " + Reason(errno);
             return false;
         }
