@@ -9,6 +9,21 @@
 
 namespace content {
 
+namespace {
+
+// Lays the text drawn into the grey layer over the sheet, then writes it.
+bool InkAndWrite(const std::string& path, platform::Surface& sheet, const std::vector<uint8_t>& text) {
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x)
+            if (const uint8_t a = text[static_cast<size_t>(y) * sheet.width + x]) {
+                const int v = 255 - a;
+                sheet.At(x, y) = platform::Rgb(v, v, v);
+            }
+    return platform::WritePng(path.c_str(), sheet);
+}
+
+}  // namespace
+
 bool WriteContactSheet(const std::string& path, const std::vector<SheetTile>& tiles) {
     constexpr int kCell = 6, kTileW = 150, kTileH = 162, kPerRow = 10;
     const int rows = (static_cast<int>(tiles.size()) + kPerRow - 1) / kPerRow;
@@ -28,13 +43,7 @@ bool WriteContactSheet(const std::string& path, const std::vector<SheetTile>& ti
         DrawText(text.data(), width, height, ox - 10, oy + 20 * kCell + 15, 13, tiles[t].label);
         DrawText(text.data(), width, height, ox - 10, oy + 20 * kCell + 31, 11, tiles[t].caption);
     }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (const uint8_t a = text[static_cast<size_t>(y) * width + x]) {
-                const int v = 255 - a;
-                sheet.At(x, y) = platform::Rgb(v, v, v);
-            }
-    return platform::WritePng(path.c_str(), sheet);
+    return InkAndWrite(path, sheet, text);
 }
 
 bool WriteBlindSheet(const std::string& path, const std::vector<Picture>& pictures, int first) {
@@ -58,13 +67,7 @@ bool WriteBlindSheet(const std::string& path, const std::vector<Picture>& pictur
         const int number = first + static_cast<int>(t);
         DrawText(text.data(), width, height, ox, oy - 10, 20, (number < 10 ? "0" : "") + std::to_string(number));
     }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (const uint8_t a = text[static_cast<size_t>(y) * width + x]) {
-                const int v = 255 - a;
-                sheet.At(x, y) = platform::Rgb(v, v, v);
-            }
-    return platform::WritePng(path.c_str(), sheet);
+    return InkAndWrite(path, sheet, text);
 }
 
 }  // namespace content
