@@ -3,8 +3,9 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-monapo fonts-ipafont-gothic"
 TEST_PACKAGES="libgtest-dev xvfb xdotool x11-utils xfonts-base imagemagick"
-# The browser build (scripts/web.sh) and its test in a real browser; Node.js and npm come with the machine.
-WEB_PACKAGES="emscripten chromium"
+# The browser build (scripts/web.sh) and the browser its test drives; Node.js and npm come with the machine.
+WEB_PACKAGES="emscripten"
+WEB_TEST_PACKAGES="chromium"
 
 ensure_packages() {
     local missing=()
