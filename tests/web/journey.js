@@ -97,6 +97,13 @@ async function main() {
 
   const page = context.pages()[0] || await context.newPage();
   watch(page);
+  // Counts the sounds Web Audio starts and stops.
+  await page.addInitScript(() => {
+    window.soundLog = [];
+    const start = AudioBufferSourceNode.prototype.start, stop = AudioBufferSourceNode.prototype.stop;
+    AudioBufferSourceNode.prototype.start = function () { soundLog.push('start ' + this.buffer.length); return start.apply(this, arguments); };
+    AudioBufferSourceNode.prototype.stop = function () { soundLog.push('stop ' + this.buffer.length); return stop.apply(this, arguments); };
+  });
   let box = null;
   const settle = (ms = 120) => page.waitForTimeout(ms);
   const open = async () => {
@@ -164,6 +171,31 @@ async function main() {
   await click(430, 350);
   const menu = await shot('02-menu');
   check('a click on the title opens the menu', await differing(title, FRAME) > 10000);
+  check('the first click starts the sound', await page.evaluate(() =>
+    NumorikaSound.context && NumorikaSound.context.state === 'running' && soundLog.some((e) => e.startsWith('start'))),
+    await page.evaluate(() => soundLog.join()));
+  // The two overlap behaviours, on WAV images of 8000, 9000 and 10000 samples (one second and more).
+  const overlap = await page.evaluate(() => {
+    const wav = (frames) => {
+      const b = new Uint8Array(44 + 2 * frames), v = new DataView(b.buffer);
+      [...'RIFF'].forEach((c, i) => { b[i] = c.charCodeAt(0); });
+      v.setUint32(4, 36 + 2 * frames, true);
+      [...'WAVEfmt '].forEach((c, i) => { b[8 + i] = c.charCodeAt(0); });
+      v.setUint32(16, 16, true); v.setUint16(20, 1, true); v.setUint16(22, 1, true);
+      v.setUint32(24, 8000, true); v.setUint32(28, 16000, true); v.setUint16(32, 2, true); v.setUint16(34, 16, true);
+      [...'data'].forEach((c, i) => { b[36 + i] = c.charCodeAt(0); });
+      v.setUint32(40, 2 * frames, true);
+      return b;
+    };
+    NumorikaSound.play(wav(8000), 'a', false);
+    soundLog = [];
+    NumorikaSound.play(wav(9000), 'b', true);
+    const dropped = soundLog.join();
+    NumorikaSound.play(wav(10000), 'c', false);
+    return [dropped, soundLog.join()];
+  });
+  check('a sound that may not interrupt is dropped; one that may cuts the playing one off',
+        overlap[0] === '' && overlap[1] === 'stop 8000,start 10000', overlap.join(' / '));
   await click(315, 175);
   await shot('03-select');
   check('the menu opens the puzzle select', await differing(menu, FRAME) > 10000);
@@ -268,6 +300,30 @@ async function main() {
   check('without storage the game runs and says once that progress is not kept',
         (await noStorage.isVisible('#notice')) && (await noStorage.textContent('#notice')).includes('保存できません'));
   await noStorage.close();
+
+  // ---- Storage that fails mid-game: the game goes on and says so once ----
+  const failing = await context.newPage();
+  watch(failing);
+  await failing.goto(url);
+  await failing.waitForFunction(() => window.NumorikaPage && NumorikaPage.frames > 0, null, { timeout: 20000 });
+  const fbox = await failing.locator('#canvas').boundingBox();
+  const fclick = async (x, y) => { await failing.mouse.click(fbox.x + x, fbox.y + y); await failing.waitForTimeout(150); };
+  check('storage that works shows no notice', !(await failing.isVisible('#notice')));
+  await failing.evaluate(() => { IDBFS.reconcile = (src, dst, callback) => callback(new Error('QuotaExceededError')); });
+  await fclick(430, 350);
+  await fclick(315, 175);
+  await fclick(145, 110);
+  await failing.waitForTimeout(1000);
+  await fclick(cellX(3), cellY(3));
+  await failing.waitForTimeout(1000);
+  await fclick(90, 281);
+  await failing.waitForTimeout(300);
+  const before = await failing.evaluate(() => NumorikaPage.frames);
+  await fclick(145, 110);
+  check('storage failing mid-game shows the notice once and the game goes on',
+        (await failing.isVisible('#notice')) && (await failing.evaluate(() => NumorikaPage.frames)) > before &&
+        (await failing.locator('#notice').count()) === 1);
+  await failing.close();
 
   check('the console shows no errors', consoleErrors.length === 0, consoleErrors.join(' | '));
   await context.close();
