@@ -117,13 +117,16 @@ void WebPlatform::Tick() {
     ScheduleTick();
 }
 
-// The next tick falls on the next point of the timer's grid (1/64 s or 1/32 s), however late this one was.
+// Ticks fall on the points of the timer's grid (1/64 s or 1/32 s). A timeout may fire a little before
+// its point (the browser rounds its delay), so each tick is counted for the point it was set for, and
+// the next one goes to the following point; a tick later than a whole step skips the points it missed.
 void WebPlatform::ScheduleTick() {
     if (timeout_ || quit_ || hidden_ || dialogUp_ || ticksPerSecond_ == 0) return;
     double now = emscripten_get_now();
     double step = 1000.0 / ticksPerSecond_;
-    double next = (std::floor(now / step) + 1) * step;
-    timeout_ = emscripten_set_timeout(OnTimeout, next - now, nullptr);
+    double point = std::max(lastPoint_ + 1, std::floor(now / step) + 1);
+    lastPoint_ = point;
+    timeout_ = emscripten_set_timeout(OnTimeout, std::max(0.0, point * step - now), nullptr);
 }
 
 void WebPlatform::SetHidden(bool hidden) {
@@ -187,6 +190,7 @@ void WebPlatform::SetFrameTimer(int periodMs) {
     KillFrameTimer();
     // The desktop's two rates, 64 and 32 frames a second, on the 1/64 s grid.
     ticksPerSecond_ = periodMs <= 0 ? 0 : periodMs < 23 ? 64 : 32;
+    lastPoint_ = 0;
     if (created_) ScheduleTick();
 }
 

@@ -48,6 +48,7 @@ private:
     bool dialogUp_ = false;
     int ticksPerSecond_ = 0;  // 0: no frame timer
     long timeout_ = 0;
+    double lastPoint_ = 0;  // the grid point (in steps since the page opened) of the tick last set
     double start_ = 0;
     std::vector<Pixel> shown_;     // the frame as the canvas shows it, to find the rows that changed
     std::vector<uint8_t> band_;    // the changed rows as the canvas's RGBA bytes
