@@ -323,6 +323,31 @@ async function main() {
   check('storage failing mid-game shows the notice once and the game goes on',
         (await failing.isVisible('#notice')) && (await failing.evaluate(() => NumorikaPage.frames)) > before &&
         (await failing.locator('#notice').count()) === 1);
+
+  // The pointer leaving the canvas ends a drag, as the window's non-client move does on the desktop.
+  await fclick(145, 110);
+  await failing.waitForTimeout(1000);
+  const fpixel = (c, r) => failing.evaluate(([x, y]) =>
+    Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)).join(),
+    [cellX(c) + 4, cellY(r) + 4]);
+  const emptyCell = await fpixel(15, 15);
+  await failing.mouse.move(fbox.x + cellX(10), fbox.y + cellY(10));
+  await failing.mouse.down();
+  await failing.mouse.move(fbox.x + cellX(11), fbox.y + cellY(10), { steps: 4 });
+  // Straight out of the canvas and back, with no position over the canvas outside the board between.
+  await failing.mouse.move(fbox.x + cellX(11), fbox.y - 30);
+  await failing.mouse.move(fbox.x + cellX(12), fbox.y + cellY(10));
+  await failing.mouse.up();
+  await failing.mouse.move(fbox.x + 100, fbox.y + 660);
+  await failing.waitForTimeout(200);
+  const drag = [await fpixel(10, 10), await fpixel(11, 10), await fpixel(12, 10)];
+  check('a drag fills cells and stops once the pointer has left the canvas',
+        drag[0] !== emptyCell && drag[1] === drag[0] && drag[2] === emptyCell, `${drag.join(' / ')}; empty ${emptyCell}`);
+  check('the right button opens no context menu over the game', await failing.evaluate(() => {
+    const e = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2 });
+    document.getElementById('canvas').dispatchEvent(e);
+    return e.defaultPrevented;
+  }));
   await failing.close();
 
   check('the console shows no errors', consoleErrors.length === 0, consoleErrors.join(' | '));

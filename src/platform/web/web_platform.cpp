@@ -39,18 +39,27 @@ uint32_t VirtualKey(const EmscriptenKeyboardEvent& e) {
 }
 
 // The event's position in client pixels: the canvas may be shown at another size than its own.
-uint32_t ClientPoint(const EmscriptenMouseEvent& e) {
+// False for a point outside the canvas: while a button is held the browser goes on reporting the pointer
+// to the canvas it was pressed on, but the game, like its desktop window, sees no motion and no release
+// outside (it has the leave message instead).
+bool ClientPoint(const EmscriptenMouseEvent& e, uint32_t& point) {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-    double sx = cssWidth > 0 ? web->clientWidth / cssWidth : 1, sy = cssHeight > 0 ? web->clientHeight / cssHeight : 1;
-    int x = std::clamp(static_cast<int>(std::floor(e.targetX * sx)), 0, web->clientWidth - 1);
-    int y = std::clamp(static_cast<int>(std::floor(e.targetY * sy)), 0, web->clientHeight - 1);
-    return MakePointParam(x, y);
+    if (e.targetX < 0 || e.targetY < 0 || e.targetX >= cssWidth || e.targetY >= cssHeight) return false;
+    int x = std::min(static_cast<int>(std::floor(e.targetX * web->clientWidth / cssWidth)), web->clientWidth - 1);
+    int y = std::min(static_cast<int>(std::floor(e.targetY * web->clientHeight / cssHeight)), web->clientHeight - 1);
+    point = MakePointParam(x, y);
+    return true;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (!web->TakesInput()) return EM_TRUE;
-    uint32_t point = ClientPoint(*e);
+    if (type == EMSCRIPTEN_EVENT_MOUSELEAVE) {
+        web->Dispatch(Msg::NcMouseMove);
+        return EM_TRUE;
+    }
+    uint32_t point = 0;
+    if (!ClientPoint(*e, point)) return EM_TRUE;
     bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEMOVE: web->Dispatch(Msg::MouseMove, 0, point); break;
@@ -59,7 +68,6 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
         if (e->button == 0) web->Dispatch(down ? Msg::LButtonDown : Msg::LButtonUp, 0, point);
         if (e->button == 2) web->Dispatch(down ? Msg::RButtonDown : Msg::RButtonUp, 0, point);
         break;
-    case EMSCRIPTEN_EVENT_MOUSELEAVE: web->Dispatch(Msg::NcMouseMove); break;
     default: break;
     }
     return EM_TRUE;
