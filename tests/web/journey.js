@@ -348,7 +348,41 @@ async function main() {
     document.getElementById('canvas').dispatchEvent(e);
     return e.defaultPrevented;
   }));
+
+  // A hidden tab gets no frames; shown again, the game goes on.
+  const setHidden = (hidden) => failing.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const hiddenFrom = await failing.evaluate(() => NumorikaPage.frames);
+  await failing.waitForTimeout(2200);
+  const hiddenTo = await failing.evaluate(() => NumorikaPage.frames);
+  await setHidden(false);
+  await failing.waitForTimeout(1500);
+  const shownTo = await failing.evaluate(() => NumorikaPage.frames);
+  check('a hidden tab paints nothing and resumes when shown', hiddenTo === hiddenFrom && shownTo > hiddenTo,
+        `${hiddenFrom} ${hiddenTo} ${shownTo}`);
   await failing.close();
+
+  // A sound file that cannot be read: the game's message box is the page's modal dialog, then the end.
+  const broken = await context.newPage();
+  watch(broken);
+  await broken.route('**/numorika.js', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, body: (await response.text()).replace('/game/wave/ok.wav', '/game/wave/ok.bad') });
+  });
+  await broken.goto(url);
+  await broken.waitForSelector('#message[open]', { timeout: 20000 });
+  check('the message box is a modal dialog with the game\'s texts',
+        (await broken.textContent('#message-caption')) === 'エラーにより強制終了します' &&
+        (await broken.textContent('#message-text')) === 'wavファイルが正しく読み込めませんでした' &&
+        await broken.evaluate(() => document.getElementById('message').matches(':modal')));
+  await broken.click('#message button');
+  await broken.waitForSelector('#ended:not([hidden])', { timeout: 5000 });
+  check('closing it ends the game', !(await broken.isVisible('#canvas')));
+  await broken.close();
 
   check('the console shows no errors', consoleErrors.length === 0, consoleErrors.join(' | '));
   await context.close();

@@ -26,7 +26,9 @@ mergeInto(LibraryManager.library, {
 
   numorika_web_message_box: function (caption, text) {
     NumorikaPage.messageBox(UTF8ToString(caption), UTF8ToString(text), function () {
-      Module._numorika_web_dialog_closed();
+      // A box the game ended itself after (exit) leads to the end page, as the desktop's process ends.
+      if (EXITSTATUS) NumorikaPage.ended();
+      else Module._numorika_web_dialog_closed();
     });
   },
 
