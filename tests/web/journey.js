@@ -85,7 +85,7 @@ async function main() {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', ...(isRoot ? ['--no-sandbox'] : [])],
     viewport: { width: 1400, height: 1100 },
-    screen: { width: 1920, height: 1200 },
+    screen: { width: 1920, height: 1440 },
   });
   const consoleErrors = [];
   const watch = (page) => {
@@ -282,7 +282,36 @@ async function main() {
   const bigTitle = await shot('13-scale1-title');
   await click(645, 525);
   check('a click at the scaled title opens the menu', await differing(bigTitle, { x: 0, y: 0, w: 1290, h: 1050 }) > 10000);
+
+  // ---- Scale 2: 1720 x 1400, the title enlarged without smoothing, the same mouse mapping ----
+  await page.evaluate(() => new Promise((resolve) => {
+    FS.writeFile('/game/data/win_size.dat', new Uint8Array([2, 0, 0, 0]));
+    FS.syncfs(false, resolve);
+  }));
+  await page.setViewportSize({ width: 1800, height: 1480 });
+  await open();
+  check('scale 2 gives a 1720 x 1400 canvas', box.width === 1720 && box.height === 1400, JSON.stringify(box));
+  const bigTitle2 = await shot('14-scale2-title');
+  const unsharp = await page.evaluate(async (png) => {
+    const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob(),
+                                          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const c = new OffscreenCanvas(860, 700).getContext('2d');
+    c.drawImage(image, 0, 0);
+    const small = c.getImageData(0, 0, 860, 700).data;
+    const big = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 1720, 1400).data;
+    let n = 0;
+    for (let y = 0; y < 1400; ++y)
+      for (let x = 0; x < 1720; ++x) {
+        const i = (y * 1720 + x) * 4, j = ((y >> 1) * 860 + (x >> 1)) * 4;
+        if (big[i] !== small[j] || big[i + 1] !== small[j + 1] || big[i + 2] !== small[j + 2]) ++n;
+      }
+    return n;
+  }, title);
+  check('the scale 2 title is the scale 0 title with every pixel doubled', unsharp === 0, `${unsharp} pixels differ`);
+  await click(860, 700);
+  check('a click at the scale 2 title opens the menu', await differing(bigTitle2, { x: 0, y: 0, w: 1720, h: 1400 }) > 10000);
   await page.evaluate(() => new Promise((resolve) => { FS.unlink('/game/data/win_size.dat'); FS.syncfs(false, resolve); }));
+  await page.setViewportSize({ width: 1400, height: 1100 });
 
   // ---- A browser without WebAssembly, and one without storage ----
   const bare = await context.newPage();
