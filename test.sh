@@ -9,6 +9,7 @@ ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $INSTALL_TEST_PACKAGES
 TARGETS=(all)
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$ROOT/build" && ctest --output-on-failure -j "$(nproc)" "$@")
+"$ROOT/tests/web/run.sh"
 
 TARGETS=(numorika)
 configure_and_build "$ROOT/build-extra" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DExtraMenuEntries=ON

@@ -5,6 +5,9 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev lib
 TEST_PACKAGES="libgtest-dev xvfb xdotool x11-utils xfonts-base imagemagick"
 # The install test: the package is built by cpack (dpkg-shlibdeps), validated, and tried in a fresh root.
 INSTALL_TEST_PACKAGES="dpkg-dev desktop-file-utils appstream debootstrap"
+# The browser build (scripts/web.sh) and the browser its test drives; Node.js and npm come with the machine.
+WEB_PACKAGES="emscripten"
+WEB_TEST_PACKAGES="chromium"
 
 ensure_packages() {
     local missing=()
