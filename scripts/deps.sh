@@ -3,6 +3,9 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-monapo fonts-ipafont-gothic"
 TEST_PACKAGES="libgtest-dev xvfb xdotool x11-utils xfonts-base imagemagick"
+# Xlib: the window's legacy name (the game) and the cursor probe (the window tests).
+BUILD_PACKAGES="$BUILD_PACKAGES libx11-dev"
+TEST_PACKAGES="$TEST_PACKAGES libxfixes-dev"
 
 ensure_packages() {
     local missing=()
@@ -18,8 +21,9 @@ ensure_packages() {
             exit 1
         }
     else
-        echo "Missing packages. Run this once, then try again:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "Missing packages. Run these once, then try again:" >&2
+        echo "  sudo apt-get update" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
 }

@@ -43,9 +43,10 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
-# Starts the game in the game folder and waits for its window, found by process id.
+# Starts the game in the game folder and waits for its window, found by process id. GAME_AUDIO names
+# the sound driver (dummy unless set); GAME_STDERR, when set, is a file that collects what it prints.
 start_game() {
-    (cd "$GAME_DIR" && SDL_AUDIODRIVER=dummy exec "$BINARY") &
+    (cd "$GAME_DIR" && SDL_AUDIODRIVER=${GAME_AUDIO:-dummy} exec "$BINARY" 2>>"${GAME_STDERR:-/dev/stderr}") &
     GAME_PID=$!
     for _ in $(seq 1 100); do
         WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n 1 || true)
