@@ -12,6 +12,12 @@ TARGETS=(all)
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo $STRICT
 (cd "$ROOT/build" && ctest --output-on-failure -j "$(nproc)" "$@")
 
+# The game a second time with the extra menu entries, for the picture maker's real-window journey.
+TARGETS=(numorika)
+configure_and_build "$ROOT/build-extra" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DExtraMenuEntries=ON $STRICT
+echo "The picture maker in the real window (extra menu entries)"
+bash "$ROOT/tests/window/maker_journey.sh" "$ROOT/build-extra/numorika" "$ROOT/game" "$ROOT/build-extra/artefacts/maker_journey"
+
 TARGETS=(numorika_tests numorika-analyse)
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORIKA_SANITIZE=ON $STRICT
 echo "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"

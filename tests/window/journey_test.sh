@@ -31,26 +31,6 @@ write_test_quest() {
     done
 }
 
-# The window position of the centre of board cell (column, row), 0-based.
-cell_x() { echo $((359 + 24 * $1 + 11)); }
-cell_y() { echo $((199 + 24 * $1 + 11)); }
-
-# Solves puzzle N of the quest file by clicking: the left button on every picture cell, the right
-# button on every other. One xdotool run per row keeps it quick; each press lands on its own cell.
-solve_by_clicks() {
-    local n=$1 r c args
-    mapfile -t cells < <(od -An -tu1 -v -w1 -j $((n * 400)) -N 400 "$QUEST" | tr -d ' ')
-    for r in $(seq 0 19); do
-        args=()
-        for c in $(seq 0 19); do
-            local button=3
-            [ "${cells[$((r * 20 + c))]}" = 0 ] && button=1
-            args+=(mousemove --window "$WID" "$(cell_x "$c")" "$(cell_y "$r")" click "$button")
-        done
-        xdotool "${args[@]}"
-    done
-}
-
 # The clock of the play screen as MMSS, read by matching each digit place with the art's clock digits.
 read_clock() {
     local shot=$1 place digit best value=""
@@ -90,15 +70,12 @@ shot journey-04-play
 # The shot comes a moment after the click; on a slow machine the clock may already read 00:01.
 fresh=$(read_clock "$ARTEFACTS/journey-04-play.png")
 [ "$fresh" = 0000 ] || [ "$fresh" = 0001 ] || fail "a fresh puzzle's clock reads $fresh, not 00:00"
-solve_by_clicks 0
+solve_by_clicks "$QUEST" 0
 sleep 0.5
 shot journey-05-solved
 sleep 3.5
 shot journey-06-congratulations
-# The red word lies over the board at x 217..790, y 350..429.
-red=$(convert "$ARTEFACTS/journey-06-congratulations.png" -crop 574x80+217+350 +repage \
-    -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
-awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board (red share $red)"
+congratulations_shown "$ARTEFACTS/journey-06-congratulations.png"
 click 600 650
 shot journey-07-select-cleared
 [ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"

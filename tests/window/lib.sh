@@ -93,3 +93,38 @@ region_difference() {
     convert "$2" -crop "$3" +repage "$WORK/b.png"
     compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true
 }
+
+# The window position of the centre of board cell (column, row), 0-based.
+cell_x() { echo $((359 + 24 * $1 + 11)); }
+cell_y() { echo $((199 + 24 * $1 + 11)); }
+
+# Solves puzzle N of QUEST_FILE by clicking: the left button on every picture cell, the right button
+# on every other. One xdotool run per row keeps it quick; each press lands on its own cell. With a
+# third argument "strips", a row that is all picture or all empty is done by one left press on its
+# clue strip (x 181..358), which fills or crosses the whole row.
+solve_by_clicks() {
+    local quest=$1 n=$2 strips=${3:-} r c args
+    mapfile -t cells < <(od -An -tu1 -v -w1 -j $((n * 400)) -N 400 "$quest" | tr -d ' ')
+    for r in $(seq 0 19); do
+        local row=""
+        for c in $(seq 0 19); do row=$row${cells[$((r * 20 + c))]}; done
+        if [ "$strips" = strips ] && { [ -z "${row//0/}" ] || [ -z "${row//[!0]/}" ]; }; then
+            xdotool mousemove --window "$WID" 300 "$(cell_y "$r")" click 1
+            continue
+        fi
+        args=()
+        for c in $(seq 0 19); do
+            local button=3
+            [ "${cells[$((r * 20 + c))]}" = 0 ] && button=1
+            args+=(mousemove --window "$WID" "$(cell_x "$c")" "$(cell_y "$r")" click "$button")
+        done
+        xdotool "${args[@]}"
+    done
+}
+
+# Fails unless the screenshot shows the red word Congratulations over the board (x 217..790, y 350..429).
+congratulations_shown() {
+    local red
+    red=$(convert "$1" -crop 574x80+217+350 +repage -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
+    awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board in $1 (red share $red)"
+}
