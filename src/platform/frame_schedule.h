@@ -1,5 +1,5 @@
-// The frame timer's schedule: ticks on a grid of 1/64 s, the granularity of the timer the game was
-// tuned on, so the 10 ms period gives 64 frames a second and the 30 ms period 32.
+// The frame timer's schedule: ticks on a grid of 1/64 s, so the 10 ms period gives 64 frames a second
+// and the 30 ms period 32, and the two frame-rate settings run 2 : 1.
 #pragma once
 
 #include <cstdint>
