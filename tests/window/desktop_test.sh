@@ -26,7 +26,8 @@ start_xvfb
 prepare_game
 
 # No sound device: the game starts, plays silently and says so once, without the library's complaints.
-GAME_AUDIO=alsa AUDIODEV=numorika-no-such-device GAME_STDERR=$WORK/stderr start_game
+# (ALSA_CARD names a card that no machine has, so the sound library fails as with no card at all.)
+GAME_AUDIO=alsa ALSA_CARD=numorika-no-such-card GAME_STDERR=$WORK/stderr start_game
 
 # Both caption properties: the UTF-8 one, and the legacy name as compound text (JIS X 0208 in the right half).
 [ "$(xprop -id "$WID" -notype _NET_WM_NAME)" = '_NET_WM_NAME = "ヌモリカ"' ] || fail "_NET_WM_NAME: $(xprop -id "$WID" _NET_WM_NAME)"

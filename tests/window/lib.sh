@@ -79,7 +79,12 @@ click() {
     move "$1" "$2"
     xdotool mousedown "${3:-1}"; sleep 0.05; xdotool mouseup "${3:-1}"; sleep 0.1
 }
-key() { xdotool key --window "$WID" "$1"; sleep 0.15; }
+# Escape may close the window between the key's press and its release, which xdotool reports as an
+# error; whether the game ended well is for wait_game to tell.
+key() {
+    if [ "$1" = Escape ]; then xdotool key --window "$WID" Escape 2>/dev/null || true; else xdotool key --window "$WID" "$1"; fi
+    sleep 0.15
+}
 
 # Saves the window's picture as ARTEFACTS/NAME.png after the next frames have been shown.
 shot() {
