@@ -8,6 +8,9 @@ INSTALL_TEST_PACKAGES="dpkg-dev desktop-file-utils appstream debootstrap"
 # The browser build (scripts/web.sh) and the browser its test drives; Node.js and npm come with the machine.
 WEB_PACKAGES="emscripten"
 WEB_TEST_PACKAGES="chromium"
+# Xlib: the window's legacy name (the game) and the cursor probe (the window tests).
+BUILD_PACKAGES="$BUILD_PACKAGES libx11-dev"
+TEST_PACKAGES="$TEST_PACKAGES libxfixes-dev"
 
 ensure_packages() {
     local missing=()
@@ -23,8 +26,9 @@ ensure_packages() {
             exit 1
         }
     else
-        echo "Missing packages. Run this once, then try again:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "Missing packages. Run these once, then try again:" >&2
+        echo "  sudo apt-get update" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
 }

@@ -255,7 +255,7 @@ TEST_F(AnalyserEntryTest, RightPressEmptiesOnlyTheSlotUnderIt) {
             }
             EXPECT_EQ(NumbersIn(g.rowClues) + NumbersIn(g.columnClues), 400);
             RightClick(row.x.lo - 1, row.y.lo);
-            if (j > 0) EXPECT_EQ(g.rowClues[line][j - 1], 0);
+            if (j > 0) { EXPECT_EQ(g.rowClues[line][j - 1], 0); }
             EXPECT_EQ(NumbersIn(g.rowClues), j > 0 ? 199 : 200);
         }
     // An empty slot answers too; a left press never empties.

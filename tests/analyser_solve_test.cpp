@@ -259,8 +259,9 @@ TEST_F(AnalyserSolveTest, DrawsCluesAgainstTheGridCellTilesAndTheIllustration) {
     // The plain board screen: the captions and header gone, the clock place black, the buttons plain.
     // (The captions' cover is checked between the text lines, the clock's above the title button.)
     for (int y = kInfoBoxBlankAt.y; y < kInfoBoxBlankAt.y + kInfoBoxBlank.h; ++y)
-        if ((y - 52) % 30 >= 16)
+        if ((y - 52) % 30 >= 16) {
             EXPECT_EQ(Mismatches(frame, {kInfoBoxBlankAt.x, y}, {kBoardScreenSlot, 80, y, 30, 1}), 0) << y;
+        }
     EXPECT_EQ(Mismatches(frame, {17, 32}, {kBoardScreenSlot, 17, 59, 20, 20}), 0);
     EXPECT_EQ(Mismatches(frame, kClockCoverAt, {kBoardScreenSlot, 17, 652, 146, 12}), 0);
     EXPECT_EQ(Mismatches(frame, {17, 222}, kRetryPlain), 0);

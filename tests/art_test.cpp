@@ -82,8 +82,9 @@ TEST_F(ArtTest, EveryCopiedRectangleLiesInsideItsBitmapAndHoldsNoMagenta) {
         SCOPED_TRACE(std::to_string(r.bitmap) + " (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + r.shows);
         ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= s.width && r.y + r.h <= s.height);
         EXPECT_EQ(Count(r.bitmap, {r.x, r.y, r.w, r.h}, [](Pixel p) { return p == kMagenta; }), 0);
-        if (r.paint == art::Paint::Mask)
+        if (r.paint == art::Paint::Mask) {
             EXPECT_EQ(Count(r.bitmap, {r.x, r.y, r.w, r.h}, [](Pixel p) { return p != kBlack && p != kWhite; }), 0);
+        }
     }
 }
 
@@ -296,3 +297,60 @@ TEST_F(ArtTest, ScreenCopiesLieOnDrawnArt) {
 }
 
 }  // namespace
+
+// The crosses of the three cross colours: plain black (0), blue (1), red (2), each on the Blank cell's
+// ground. The cross's centre is the colour; the corners keep the ground.
+TEST_F(ArtTest, CrossTilesShowTheirCrossColour) {
+    struct Case {
+        int x, y;
+        Pixel cross;
+    } cases[] = {{61, 101, kBlack}, {211, 131, Rgb(24, 86, 226)}, {241, 131, Rgb(220, 16, 32)}};
+    const Pixel blankGround = Bitmap(126).At(1 + 11, 101 + 11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        EXPECT_EQ(Bitmap(126).At(c.x + 11, c.y + 11), c.cross);
+        EXPECT_GT(Count(126, {c.x, c.y, 23, 23}, [&](Pixel p) { return p == c.cross; }), 20) << "a cross, not a dot";
+        EXPECT_EQ(Bitmap(126).At(c.x + 1, c.y + 1), blankGround);
+        EXPECT_EQ(Bitmap(126).At(c.x + 11, c.y + 1), blankGround);
+    }
+}
+
+// Every Settings row at every value, put together as the screen puts it (main part, then the value part at
+// w1), reads as one sentence: between the first and the last ink after the bullet no blank stretch is
+// wider than the even spacing of a row needs (a missing glyph's worth of blank, 17 pixels, is a break).
+TEST_F(ArtTest, SettingsRowsReadAsOneSentenceAtEveryValue) {
+    const Surface& s = Bitmap(132);
+    for (size_t i = 0; i < std::size(settings_layout::kRows); ++i) {
+        const settings_layout::OptionRow& row = settings_layout::kRows[i];
+        for (int v = 0; v < row.states; ++v) {
+            SCOPED_TRACE("row " + std::to_string(i) + " value " + std::to_string(v));
+            const BitmapRect main = settings_layout::MainPart(row, v), value = settings_layout::ValuePart(row, v);
+            // Ink per column of the composed row.
+            std::vector<bool> ink(static_cast<size_t>(row.w1 + row.w2), false);
+            for (int x = 0; x < row.w1 + row.w2; ++x)
+                for (int y = 0; y < 30; ++y) {
+                    const Pixel p = x < row.w1 ? s.At(main.x + x, main.y + y) : s.At(value.x + x - row.w1, value.y + y);
+                    if (p != kWhite) ink[static_cast<size_t>(x)] = true;
+                }
+            int first = -1, last = -1, widest = 0, run = 0;
+            for (int x = 30; x < row.w1 + row.w2; ++x) {
+                if (!ink[static_cast<size_t>(x)]) {
+                    ++run;
+                    continue;
+                }
+                if (first < 0) first = x;
+                else widest = std::max(widest, run);
+                last = x;
+                run = 0;
+            }
+            ASSERT_GE(first, 0) << "no text";
+            EXPECT_LE(first, 40) << "the text starts right after the bullet";
+            EXPECT_LE(widest, 14) << "a gap inside the sentence";
+            if (row.w2 != 0) {
+                EXPECT_GT(last, row.w1) << "the value text is there";
+                EXPECT_LT(last, row.w1 + row.w2 - 1) << "the value text is not cut at its width";
+                EXPECT_FALSE(ink[static_cast<size_t>(row.w1 + row.w2 - 1)]);
+            }
+        }
+    }
+}

@@ -195,8 +195,9 @@ TEST(CompleteSolver, AgreesWithEveryFourByFourPicture) {
         for (int i = 0; i < 16; ++i)
             if (bits >> i & 1) grid[(i / 4) * 20 + i % 4] = 0;
         const Clues clues = CluesOf(grid);
-        std::vector<uint8_t> key(&clues.rows[0][0], &clues.rows[0][0] + 200);
-        key.insert(key.end(), &clues.cols[0][0], &clues.cols[0][0] + 200);
+        std::vector<uint8_t> key(400);
+        std::memcpy(key.data(), clues.rows, 200);
+        std::memcpy(key.data() + 200, clues.cols, 200);
         byClues[key].push_back(grid);
     }
     int unique = 0, lineSolvable = 0;
@@ -300,8 +301,9 @@ TEST(CompleteSolver, TellsLineSolvableFromNeedsSearch) {
     EXPECT_LT(partial.decided, 25);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
-            if (partial.board[r * 20 + c] != 0)
+            if (partial.board[r * 20 + c] != 0) {
                 EXPECT_EQ(partial.board[r * 20 + c] == 1, hard[r * 20 + c] == 0) << r << "," << c;
+            }
 }
 
 // Full-size pictures: whatever the verdict, every solution reported has the picture's clues, and a

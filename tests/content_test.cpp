@@ -93,7 +93,7 @@ TEST(ShippedContent, CatalogueHasEveryEntryInIndexOrder) {
     for (int set = 10; set < 13; ++set)
         for (int n = 0; n < 100; ++n) {
             EXPECT_EQ(lines[set * 200 + n * 2].text, words[set - 10] + std::to_string(n));
-            if (set > 10) EXPECT_EQ(lines[set * 200 + n * 2 + 1].text, "--------");
+            if (set > 10) { EXPECT_EQ(lines[set * 200 + n * 2 + 1].text, "--------"); }
         }
 
     struct Sample {
@@ -119,9 +119,10 @@ TEST(ShippedContent, CatalogueHasEveryEntryInIndexOrder) {
             const std::string& hint = lines[set * 200 + n * 2].text;
             const std::string& answer = lines[set * 200 + n * 2 + 1].text;
             EXPECT_TRUE(answers.insert(answer).second) << answer;
-            if (set < 10)
+            if (set < 10) {
                 EXPECT_EQ(content::FoldKana(hint).find(content::FoldKana(answer)), std::u32string::npos)
                     << hint << " / " << answer;
+            }
         }
 }
 

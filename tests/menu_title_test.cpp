@@ -211,7 +211,7 @@ TEST_F(Menu, TheExtraEntriesFollowTheBuildSwitch) {
                 EXPECT_EQ(g.currentSet, 10);
                 EXPECT_STREQ(g.puzzleLabels[7], "A07");
             }
-            if (actions[i] == MenuAction::DeleteSave) EXPECT_EQ(g.deleteDone, 0);
+            if (actions[i] == MenuAction::DeleteSave) { EXPECT_EQ(g.deleteDone, 0); }
             if (actions[i] == MenuAction::Maker) {
                 EXPECT_EQ(g.currentSet, 0);
                 EXPECT_EQ(g.board[0], Blank);

@@ -219,7 +219,7 @@ TEST_F(ResolutionScreen, HoverMarksOnlyAvailableSizesAndPressesChangeNothing) {
             if (k == 1 && x == band.left) SaveFrame("resolution-hover");
         }
         platform::SendMove(band.left - 1, band.top);
-        if (k < 2) EXPECT_EQ(Mismatches(PaintFrame(), kBulletX, RowTop(k), kBullet), 0) << "x 183 is off the band";
+        if (k < 2) { EXPECT_EQ(Mismatches(PaintFrame(), kBulletX, RowTop(k), kBullet), 0) << "x 183 is off the band"; }
     }
     for (int k = 0; k < 3; ++k) {
         Press(RowBand(k).left + 4, RowBand(k).top + 4);

@@ -49,13 +49,13 @@ TEST_F(SettingsScreen, EachRowShowsTheTextOfItsValue) {
         for (int i = 0; i < 9; ++i) OptionBytes()[kRowByte[i]] = static_cast<uint8_t>(v % kRows[i].states);
         platform::SendMove(5, 5);
         const platform::Surface& frame = PaintFrame();
-        if (v < 2) SaveFrame(v == 0 ? "settings-all-off" : "settings-all-on");
+        SaveFrame("settings-all-" + std::to_string(v));
         for (int i = 0; i < 9; ++i) {
             const OptionRow& row = kRows[i];
             int value = v % row.states;
             SCOPED_TRACE(i);
             EXPECT_EQ(Mismatches(frame, kRowX, row.top, MainPart(row, value)), 0);
-            if (row.w2 != 0) EXPECT_EQ(Mismatches(frame, kRowX + row.w1, row.top, ValuePart(row, value)), 0);
+            if (row.w2 != 0) { EXPECT_EQ(Mismatches(frame, kRowX + row.w1, row.top, ValuePart(row, value)), 0); }
         }
         for (const PlacedText& t : kHeadings) EXPECT_EQ(Mismatches(frame, t.x, t.y, t.rect), 0);
         EXPECT_EQ(Mismatches(frame, kRestore.x, kRestore.y, kRestore.rect), 0);

@@ -271,7 +271,7 @@ TEST_F(ClearWord, LettersAreMaskedCopiesAndTheShadowComesAfter127) {
     SaveFrame("clear_126");
     for (int y = 4; y < 80; ++y)
         for (int x = 4; x < kWordWidth; ++x)
-            if (!MaskBlack(x, y)) ASSERT_EQ(FrameAt(x, y), HiddenAt(x, y)) << x << "," << y;
+            if (!MaskBlack(x, y)) { ASSERT_EQ(FrameAt(x, y), HiddenAt(x, y)) << x << "," << y; }
 }
 
 TEST_F(ClearWord, ALetterUnfoldsUpAndDownFromItsMiddleLine) {

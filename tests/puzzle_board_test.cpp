@@ -26,8 +26,9 @@ std::vector<int> Runs(const uint8_t line[10]) { return std::vector<int>(line, li
 
 // Every byte of both tables, for comparing whole tables.
 std::vector<uint8_t> Tables() {
-    std::vector<uint8_t> bytes(&g.rowClues[0][0], &g.rowClues[0][0] + 200);
-    bytes.insert(bytes.end(), &g.columnClues[0][0], &g.columnClues[0][0] + 200);
+    std::vector<uint8_t> bytes(400);
+    std::memcpy(bytes.data(), g.rowClues, 200);
+    std::memcpy(bytes.data() + 200, g.columnClues, 200);
     return bytes;
 }
 

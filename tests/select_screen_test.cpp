@@ -244,7 +244,7 @@ TEST_F(Select, ARadioSwitchesWithinItsGroupOnly) {
         EXPECT_EQ(g.soundRequest.select, c.sound ? 1 : 0);
         EXPECT_EQ(g.soundRequest.ok, 0);
         EXPECT_EQ(g.questBuffer[0] == 77, !c.sound);
-        if (c.to != c.from) EXPECT_EQ(g.puzzleLabels[0][0], c.to >= 10 ? "AbC"[c.to - 10] : '0' + c.to);
+        if (c.to != c.from) { EXPECT_EQ(g.puzzleLabels[0][0], c.to >= 10 ? "AbC"[c.to - 10] : '0' + c.to); }
     }
     EXPECT_EQ(g.suspendedFlags[305], 1) << "switching to set 3 keeps a mark whose file exists";
     EXPECT_EQ(g.suspendedFlags[306], 0) << "and drops one whose file is gone";

@@ -75,7 +75,7 @@ QUEST=$MINE/quest/data000.dat
 click 430 350
 click 315 175
 click 95 110
-solve_by_clicks 0
+solve_by_clicks "$QUEST" 0
 sleep 4
 shot install-01-congratulations
 click 600 650

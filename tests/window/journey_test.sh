@@ -67,15 +67,12 @@ shot journey-04-play
 # The shot comes a moment after the click; on a slow machine the clock may already read 00:01.
 fresh=$(read_clock "$ARTEFACTS/journey-04-play.png")
 [ "$fresh" = 0000 ] || [ "$fresh" = 0001 ] || fail "a fresh puzzle's clock reads $fresh, not 00:00"
-solve_by_clicks 0
+solve_by_clicks "$QUEST" 0
 sleep 0.5
 shot journey-05-solved
 sleep 3.5
 shot journey-06-congratulations
-# The red word lies over the board at x 217..790, y 350..429.
-red=$(convert "$ARTEFACTS/journey-06-congratulations.png" -crop 574x80+217+350 +repage \
-    -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
-awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board (red share $red)"
+congratulations_shown "$ARTEFACTS/journey-06-congratulations.png"
 click 600 650
 shot journey-07-select-cleared
 [ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"

@@ -43,9 +43,10 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
-# Starts the game in the game folder and waits for its window, found by process id.
+# Starts the game in the game folder and waits for its window, found by process id. GAME_AUDIO names
+# the sound driver (dummy unless set); GAME_STDERR, when set, is a file that collects what it prints.
 start_game() {
-    (cd "$GAME_DIR" && SDL_AUDIODRIVER=dummy exec "$BINARY") &
+    (cd "$GAME_DIR" && SDL_AUDIODRIVER=${GAME_AUDIO:-dummy} exec "$BINARY" 2>>"${GAME_STDERR:-/dev/stderr}") &
     GAME_PID=$!
     wait_for_window
 }
@@ -83,7 +84,12 @@ click() {
     move "$1" "$2"
     xdotool mousedown "${3:-1}"; sleep 0.05; xdotool mouseup "${3:-1}"; sleep 0.1
 }
-key() { xdotool key --window "$WID" "$1"; sleep 0.15; }
+# Escape may close the window between the key's press and its release, which xdotool reports as an
+# error; whether the game ended well is for wait_game to tell.
+key() {
+    if [ "$1" = Escape ]; then xdotool key --window "$WID" Escape 2>/dev/null || true; else xdotool key --window "$WID" "$1"; fi
+    sleep 0.15
+}
 
 # Saves the window's picture as ARTEFACTS/NAME.png after the next frames have been shown.
 shot() {
@@ -105,12 +111,20 @@ byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
 cell_x() { echo $((359 + 24 * $1 + 11)); }
 cell_y() { echo $((199 + 24 * $1 + 11)); }
 
-# Solves puzzle N of the quest file $QUEST by clicking: the left button on every picture cell, the right
-# button on every other. One xdotool run per row keeps it quick; each press lands on its own cell.
+# Solves puzzle N of QUEST_FILE by clicking: the left button on every picture cell, the right button
+# on every other. One xdotool run per row keeps it quick; each press lands on its own cell. With a
+# third argument "strips", a row that is all picture or all empty is done by one left press on its
+# clue strip (x 181..358), which fills or crosses the whole row.
 solve_by_clicks() {
-    local n=$1 r c args
-    mapfile -t cells < <(od -An -tu1 -v -w1 -j $((n * 400)) -N 400 "$QUEST" | tr -d ' ')
+    local quest=$1 n=$2 strips=${3:-} r c args
+    mapfile -t cells < <(od -An -tu1 -v -w1 -j $((n * 400)) -N 400 "$quest" | tr -d ' ')
     for r in $(seq 0 19); do
+        local row=""
+        for c in $(seq 0 19); do row=$row${cells[$((r * 20 + c))]}; done
+        if [ "$strips" = strips ] && { [ -z "${row//0/}" ] || [ -z "${row//[!0]/}" ]; }; then
+            xdotool mousemove --window "$WID" 300 "$(cell_y "$r")" click 1
+            continue
+        fi
         args=()
         for c in $(seq 0 19); do
             local button=3
@@ -119,4 +133,11 @@ solve_by_clicks() {
         done
         xdotool "${args[@]}"
     done
+}
+
+# Fails unless the screenshot shows the red word Congratulations over the board (x 217..790, y 350..429).
+congratulations_shown() {
+    local red
+    red=$(convert "$1" -crop 574x80+217+350 +repage -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
+    awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board in $1 (red share $red)"
 }

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <map>
 #include <cstdio>
@@ -94,15 +95,18 @@ FT_GlyphSlot LoadGlyph(const TextStyle& style, char32_t cp) {
 // Walks the glyphs of a text, calling visit(slot, penX) for each.
 template <typename Visit>
 int Walk(const TextStyle& style, std::string_view utf8, Visit visit) {
-    int pen = 0;
+    int pen = 0, glyphs = 0;
+    auto spaced = [&] { return pen + static_cast<int>(std::lround(glyphs * style.spacing)); };
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = NextCodePoint(utf8, i);
         FT_GlyphSlot slot = LoadGlyph(style, cp);
         if (!slot) continue;
-        visit(slot, pen);
+        visit(slot, spaced());
         pen += static_cast<int>((slot->advance.x + 32) >> 6);
+        ++glyphs;
     }
-    return pen;
+    if (glyphs > 0) --glyphs;  // no extra space after the last glyph
+    return spaced();
 }
 
 }  // namespace

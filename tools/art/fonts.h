@@ -20,6 +20,7 @@ struct TextStyle {
     int px = 16;  // em size in pixels
     Rgb colour = kBlack;
     int pxWidth = 0;  // horizontal em size when the glyphs are to be narrowed; 0 = px
+    double spacing = 0;  // extra pixels between neighbouring glyphs, to set a text to a given width
 };
 
 enum class Align { Left, Centre, Right };

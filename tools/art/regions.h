@@ -20,12 +20,17 @@ enum class Paint {
 constexpr bool IsText(Paint p) { return p == Paint::Text || p == Paint::RedText || p == Paint::Heading; }
 
 struct Region {
-    int bitmap;
-    int x, y, w, h;
-    Paint paint;
+    int bitmap = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    Paint paint = Paint::Art;
     std::string shows;   // the text itself for text regions, else what the pixels show
     std::string screen;  // the screens that copy it
     int pad = 2;         // left margin of a text region
+    bool flush = false;  // glyphs spaced out so the text ends flush with the region's right edge
+    // A value text that continues a flush main text (that text, the width of its region): it takes the same
+    // spacing, as far as it fits, and leaves that much space before its first glyph too.
+    std::string follows;
+    int followsWidth = 0;
 };
 
 struct BitmapSize {
@@ -48,7 +53,10 @@ inline constexpr int kClueGroundWhite = 20, kClueGroundBlue = 60, kClueGroundGre
 inline std::vector<Region> SourceRegions() {
     std::vector<Region> r;
     auto add = [&r](int b, int x, int y, int w, int h, Paint p, std::string shows, std::string screen, int pad = 2) {
-        r.push_back({b, x, y, w, h, p, std::move(shows), std::move(screen), pad});
+        Region region;
+        region.bitmap = b, region.x = x, region.y = y, region.w = w, region.h = h, region.paint = p;
+        region.shows = std::move(shows), region.screen = std::move(screen), region.pad = pad;
+        r.push_back(std::move(region));
     };
     const Paint A = Paint::Art, T = Paint::Text, R = Paint::RedText, H = Paint::Heading, M = Paint::Mask;
 
@@ -223,11 +231,18 @@ inline std::vector<Region> SourceRegions() {
         {60, 60, 100, "○ 効果音", nullptr, 120, {"を鳴らさない", "を鳴らす"}},
         {360, 390, 500, "○ 効果音が鳴っている時は他の効果音を鳴らさない", "○ 効果音が鳴っている時でも他の効果音を鳴らす", 0, {}},
     };
+    // A row with a value part reads as one sentence at the fixed widths: its main text is spaced out evenly
+    // to end flush with w1, and the value text follows in the same spacing. The sound row keeps its first
+    // six value columns blank, since the sound heading copies them.
     for (const Row& row : rows) {
         add(132, 0, row.y0, row.w1, 30, T, row.main0, S);
+        r.back().flush = row.w2 != 0;
         if (row.main1) add(132, 0, row.y1, row.w1, 30, T, row.main1, S);
-        for (size_t v = 0; v < row.values.size(); ++v)
-            add(132, row.w1 + static_cast<int>(v) * row.w2, row.y0, row.w2, 30, T, row.values[v], S, 6);
+        for (size_t v = 0; v < row.values.size(); ++v) {
+            add(132, row.w1 + static_cast<int>(v) * row.w2, row.y0, row.w2, 30, T, row.values[v], S, row.y0 == 60 ? 6 : 0);
+            r.back().follows = row.main0;
+            r.back().followsWidth = row.w1;
+        }
     }
     add(132, 31, 60, 75, 30, A, "heading 効果音 (the sound row's text)", S);
 

@@ -23,7 +23,7 @@ constexpr Rgb kCursorLight{255, 244, 168};   // cursor cell (light yellow)
 constexpr Rgb kCursorStrong{236, 184, 0};    // Filled cursor cell (yellow)
 constexpr Rgb kCellBlank{242, 243, 246};     // light grey Blank cell
 constexpr Rgb kCellFilled{44, 46, 58};       // Filled cell
-constexpr Rgb kCross{84, 88, 104};           // cross mark on a plain cell
+constexpr Rgb kCross{0, 0, 0};               // cross mark on a plain cell (cross colour 0: black)
 constexpr Rgb kButtonFace{232, 234, 240};
 constexpr Rgb kButtonBorder{132, 138, 152};
 constexpr Rgb kButtonLitFace{206, 230, 255};

@@ -2,9 +2,16 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+#include <fcntl.h>
+#include <iconv.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,21 +19,70 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_schedule.h"
+
 namespace platform {
 
 namespace {
 
-// Our own event for a timer tick; at most one waits in the queue at a time.
-Uint32 timerEventType = 0;
-std::atomic<bool> tickPending{false};
+// Runs an action with standard error sent to /dev/null: the sound libraries that SDL tries in turn
+// print their own complaints there when no device answers, and the game says it once, plainly.
+template <typename Action>
+void WithoutLibraryNoise(Action action) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    if (saved >= 0) dup2(saved, STDERR_FILENO), close(saved);
+    if (devNull >= 0) close(devNull);
+}
 
-Uint32 OnTimer(Uint32 interval, void*) {
-    if (!tickPending.exchange(true)) {
-        SDL_Event e{};
-        e.type = timerEventType;
-        SDL_PushEvent(&e);
+// The caption as compound text for the legacy window name: ASCII as it is, everything else as
+// JIS X 0208 in the right half (the EUC-JP bytes after one designation). Empty when the caption holds
+// a character outside those two sets.
+std::string CompoundTextOf(const char* utf8) {
+    iconv_t cd = iconv_open("EUC-JP", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    std::string in(utf8), euc(in.size() * 2 + 4, '\0');
+    char* from = in.data();
+    char* to = euc.data();
+    size_t fromLeft = in.size(), toLeft = euc.size();
+    const bool converted = iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<size_t>(-1) && fromLeft == 0;
+    iconv_close(cd);
+    if (!converted) return {};
+    euc.resize(euc.size() - toLeft);
+    std::string text;
+    bool designated = false;
+    for (unsigned char c : euc) {
+        if (c == 0x8E || c == 0x8F) return {};  // half-width kana or JIS X 0212: not this simple form
+        if (c >= 0xA1 && !designated) text += "\x1b$)B", designated = true;
+        text += static_cast<char>(c);
     }
-    return interval;
+    return text;
+}
+
+// The legacy window name, read by window managers that do not know the UTF-8 one (SDL writes the
+// UTF-8 bytes there as if they were Latin-1).
+void SetLegacyWindowName(SDL_Window* window, const char* caption) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    std::string text = CompoundTextOf(caption);
+    if (text.empty()) return;
+    XTextProperty name{};
+    name.value = reinterpret_cast<unsigned char*>(text.data());
+    name.encoding = XInternAtom(info.info.x11.display, "COMPOUND_TEXT", False);
+    name.format = 8;
+    name.nitems = text.size();
+    XSetWMName(info.info.x11.display, info.info.x11.window, &name);
+    XSetWMIconName(info.info.x11.display, info.info.x11.window, &name);
+#else
+    (void)window;
+    (void)caption;
+#endif
 }
 
 // The virtual key codes the game knows; other keys are delivered with code 0 and do nothing.
@@ -69,13 +125,15 @@ bool IsRealDisplayDriver(const char* driver) {
 
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
-    SDL_TimerID timer = 0;
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec{};
     bool invalidated = false;
     bool quit = false;
     int exitCode = 0;
     Uint64 startCounter = 0;
+    SDL_Cursor* arrow = nullptr;
+    bool timerRunning = false;
+    FrameSchedule schedule;
     std::vector<uint64_t> rowHashes;  // of the rows the window shows, so unchanged rows are not sent again
     bool fullRepaint = true;          // the window lost its contents (exposed): send everything
     // Each WAV image converted once to the device format, keyed by its address.
@@ -85,9 +143,9 @@ struct SdlPlatform::Impl {
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
 
 SdlPlatform::~SdlPlatform() {
-    if (impl_->timer) SDL_RemoveTimer(impl_->timer);
     if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->arrow) SDL_FreeCursor(impl_->arrow);
     SDL_Quit();
 }
 
@@ -111,18 +169,21 @@ bool SdlPlatform::Start() {
         return false;
     }
     impl_->startCounter = SDL_GetPerformanceCounter();
-    timerEventType = SDL_RegisterEvents(1);
 
-    // No sound device: the game plays silently.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    // No sound device: the game plays silently, and says so in one line.
+    WithoutLibraryNoise([&] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         SDL_AudioSpec want{};
         want.freq = 44100;
         want.format = AUDIO_S16SYS;
         want.channels = 2;
         want.samples = 1024;
         impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &impl_->audioSpec, SDL_AUDIO_ALLOW_ANY_CHANGE);
-        if (impl_->audio) SDL_PauseAudioDevice(impl_->audio, 0);
-    }
+    });
+    if (impl_->audio)
+        SDL_PauseAudioDevice(impl_->audio, 0);
+    else
+        std::fprintf(stderr, "numorika: no sound device could be opened; the game plays without sound\n");
     return true;
 }
 
@@ -140,6 +201,10 @@ bool SdlPlatform::CreateWindow(const char* caption, int x, int y, int clientWidt
             SDL_FreeSurface(s);
         }
     }
+    SetLegacyWindowName(impl_->window, caption);
+    // The standard arrow, not whatever the root window shows.
+    impl_->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (impl_->arrow) SDL_SetCursor(impl_->arrow);
     WndProc(Msg::Create, 0, 0);
     SDL_ShowWindow(impl_->window);
     // The position is that of the outer frame; once the frame exists, move the client area inside it.
@@ -153,16 +218,25 @@ bool SdlPlatform::CreateWindow(const char* caption, int x, int y, int clientWidt
 int SdlPlatform::Run() {
     SDL_Event e;
     while (!impl_->quit) {
-        // Wait for something to do; when a repaint is due and nothing else waits, paint.
-        bool got = impl_->invalidated ? SDL_PollEvent(&e) : SDL_WaitEvent(&e);
-        if (!got) {
-            impl_->invalidated = false;
-            WndProc(Msg::Paint, impl_->fullRepaint ? 0 : kPaintIfChanged, 0);
+        // A tick that is due comes first, so a stream of input cannot hold the frames back; ticks
+        // missed meanwhile are dropped, so at most one waits.
+        if (impl_->timerRunning && impl_->schedule.Wake(NowUs())) {
+            WndProc(Msg::Timer, 0, 0);
             continue;
         }
-        if (e.type == timerEventType) {
-            tickPending = false;
-            WndProc(Msg::Timer, 0, 0);
+        // Wait for something to do, at most until the next tick; when a repaint is due and nothing
+        // else waits, paint.
+        bool got = false;
+        if (impl_->invalidated)
+            got = SDL_PollEvent(&e);
+        else if (impl_->timerRunning)
+            got = SDL_WaitEventTimeout(&e, std::max(1, impl_->schedule.WaitMs(NowUs())));
+        else
+            got = SDL_WaitEvent(&e);
+        if (!got) {
+            if (!impl_->invalidated) continue;
+            impl_->invalidated = false;
+            WndProc(Msg::Paint, impl_->fullRepaint ? 0 : kPaintIfChanged, 0);
             continue;
         }
         switch (e.type) {
@@ -252,14 +326,19 @@ void SdlPlatform::Present(const Surface& frame, int width, int height) {
     SDL_UpdateWindowSurfaceRects(impl_->window, &band, 1);
 }
 
+// The message loop keeps the schedule itself: it sleeps until the next tick, so ticks fall on the
+// 1/64 s grid from the moment the timer was set, without drift and without a timer thread.
 void SdlPlatform::SetFrameTimer(int periodMs) {
-    KillFrameTimer();
-    impl_->timer = SDL_AddTimer(static_cast<Uint32>(periodMs), OnTimer, nullptr);
+    impl_->schedule.Start(periodMs, NowUs());
+    impl_->timerRunning = true;
 }
 
-void SdlPlatform::KillFrameTimer() {
-    if (impl_->timer) SDL_RemoveTimer(impl_->timer);
-    impl_->timer = 0;
+void SdlPlatform::KillFrameTimer() { impl_->timerRunning = false; }
+
+int64_t SdlPlatform::NowUs() const {
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - impl_->startCounter;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    return static_cast<int64_t>(elapsed / frequency * 1000000 + elapsed % frequency * 1000000 / frequency);
 }
 
 void SdlPlatform::PostQuit(int exitCode) {

@@ -36,6 +36,8 @@ public:
     uint32_t ProcessMs() override;
 
 private:
+    int64_t NowUs() const;  // microseconds since Start, for the frame timer
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
