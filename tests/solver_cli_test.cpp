@@ -112,7 +112,7 @@ TEST_F(AnalyseCliTest, MalformedPuzzleFilesAreRefused) {
         {"empty file", "", "not a puzzle"},
         {"binary", binary, "not a puzzle"},
         {"control bytes in a row", TwentyAndTwenty({{0, "\x01\x02"}}), "line 1: row 1: unexpected byte 0x01"},
-        {".non width too large", "width 25\nheight 5\n", "line 1: width must be a number from 1 to 20"},
+        {".non width too large", "width 125\nheight 5\n", "line 1: width must be a number from 1 to 100"},
         {".non rows before height", "width 5\nrows\n1\n", "line 2: 'rows' before 'height'"},
         {".non clue longer than the width", "width 5\nheight 1\nrows\n3 2\ncolumns\n1\n1\n1\n1\n1\n",
          "line 4: row 1: the clues need 6 cells, more than the 5 of the line"},
@@ -212,7 +212,7 @@ TEST_F(AnalyseCliTest, SolveWithKeysMatchesTheGameKeys) {
 
 // A .non picture of 5 x 4 at the top left; every other line is empty. The first pass crosses the empty
 // lines and settles columns 0 and 2 to 4 within their four open cells; the second pass completes rows 0, 2
-// and 3 by their counts; the third changes nothing, and 400 X find nothing to probe on a full board.
+// and 3 by their counts, and with no blank cell left the keys stop there.
 TEST_F(AnalyseCliTest, SolveFollowsTheScreenInstructions) {
     const std::string non =
         "catalogue \"test\"\ntitle \"bar\"\r\nwidth 5\nheight 4\n\nrows\n5\n0\n1,3\n5\n\ncolumns\n1 2\n1,1\n1 2\n1 2\n1 2\n"
@@ -224,22 +224,25 @@ TEST_F(AnalyseCliTest, SolveFollowsTheScreenInstructions) {
                            "#x###xxxxxxxxxxxxxxx\n"
                            "#####xxxxxxxxxxxxxxx\n";
     for (int row = 4; row < 20; ++row) expected += std::string(20, 'x') + "\n";
-    EXPECT_EQ(r.out, expected + "failed: 0\nkeys: Z=3 X=400\n");
+    EXPECT_EQ(r.out, expected + "failed: 0\nkeys: Z=2 X=0\n");
 }
 
 TEST_F(AnalyseCliTest, CheckGivesTheVerdictAndSolutions) {
     const Result unique = Run({"check", File("u.non", "width 3\nheight 2\nrows\n3\n1\ncolumns\n1\n2\n1\n")});
     EXPECT_EQ(unique.code, 0) << unique.err;
-    EXPECT_EQ(unique.out, "unique line-solvable\n###\nx#x\n");
+    EXPECT_EQ(unique.out,
+              "complete solver: unique line-solvable\n"
+              "analyser: finishes (Z and X from a blank board reach the solution)\n###\nx#x\n");
 
     const Result several = Run({"check", File("m.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")});
     EXPECT_EQ(several.code, 0) << several.err;
-    const bool either = several.out == "multiple\n#x\nx#\n\nx#\n#x\n" || several.out == "multiple\nx#\n#x\n\n#x\nx#\n";
+    const std::string head = "complete solver: multiple\nanalyser: stops with 4 blank cells\n";
+    const bool either = several.out == head + "#x\nx#\n\nx#\n#x\n" || several.out == head + "x#\n#x\n\n#x\nx#\n";
     EXPECT_TRUE(either) << several.out;
 
     const Result none = Run({"check", File("n.non", "width 2\nheight 2\nrows\n2\n0\ncolumns\n1\n0\n")});
     EXPECT_EQ(none.code, 0) << none.err;
-    EXPECT_EQ(none.out, "none\n");
+    EXPECT_EQ(none.out, "complete solver: none\nanalyser: fails (its error flag is raised)\n");
 }
 
 TEST(PuzzleTextTest, ReadsBothFormsIntoTheTables) {
