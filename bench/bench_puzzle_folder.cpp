@@ -1,6 +1,7 @@
 // numorika-bench-puzzle-folder DIR... [--repeat K]: the complete solver on every puzzle file of each
 // folder (any format the analyser reads), each solved K times (default 5) and its median kept; prints the
-// per-puzzle median, p90, worst and the total, and the verdicts.
+// per-puzzle median, p90, worst and the total, and the verdicts. --times FILE appends one line per
+// puzzle (folder, file name, microseconds) for comparing runs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,7 +24,7 @@ struct Loaded {
     solver::Clues clues;
 };
 
-void BenchFolder(const fs::path& folder, int repeat) {
+void BenchFolder(const fs::path& folder, int repeat, std::FILE* timesOut) {
     std::vector<fs::path> paths;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file()) paths.push_back(entry.path());
@@ -61,6 +62,7 @@ void BenchFolder(const fs::path& folder, int repeat) {
         std::sort(runs.begin(), runs.end());
         const double t = runs[runs.size() / 2];
         times.push_back(t);
+        if (timesOut) std::fprintf(timesOut, "%s %s %.2f\n", folder.filename().c_str(), p.name.c_str(), t);
         if (t > worst) worst = t, worstName = p.name;
         ++verdicts[static_cast<int>(result.verdict)];
         lineSolvable += result.lineSolvable;
@@ -83,18 +85,26 @@ void BenchFolder(const fs::path& folder, int repeat) {
 int main(int argc, char** argv) {
     int repeat = 5;
     std::vector<fs::path> folders;
+    std::FILE* timesOut = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
             repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--times") == 0 && i + 1 < argc) {
+            timesOut = std::fopen(argv[++i], "a");
+            if (!timesOut) {
+                std::fprintf(stderr, "cannot write %s\n", argv[i]);
+                return 2;
+            }
         } else {
             folders.emplace_back(argv[i]);
         }
     }
     if (folders.empty()) {
-        std::fprintf(stderr, "usage: numorika-bench-puzzle-folder DIR... [--repeat K]\n"
+        std::fprintf(stderr, "usage: numorika-bench-puzzle-folder DIR... [--repeat K] [--times FILE]\n"
                              "(numorika-puzzle-sets OUT writes the random and shipped sets)\n");
         return 2;
     }
-    for (const fs::path& f : folders) BenchFolder(f, repeat);
+    for (const fs::path& f : folders) BenchFolder(f, repeat, timesOut);
+    if (timesOut) std::fclose(timesOut);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "solver/nonogram.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <map>
 #include <memory>
@@ -32,7 +33,8 @@ struct LineCache {
     std::vector<Entry> entries = std::vector<Entry>(size_t(1) << kBits);
     uint32_t epoch = 0;
 
-    static size_t Slot(int clue, W f, W e) {
+    int bits = kBits;  // the part of the table this solve uses: small puzzles stay in the processor's cache
+    size_t Slot(int clue, W f, W e) const {
         uint64_t h = static_cast<uint64_t>(clue) * 0x9E3779B97F4A7C15ull;
         h ^= static_cast<uint64_t>(f) * 0xC2B2AE3D27D4EB4Full;
         h ^= static_cast<uint64_t>(e) * 0x165667B19E3779F9ull;
@@ -41,7 +43,7 @@ struct LineCache {
             h ^= static_cast<uint64_t>(e >> 64) * 0x94D049BB133111EBull;
         }
         h ^= h >> 29;
-        return static_cast<size_t>(h >> (64 - kBits));
+        return static_cast<size_t>(h >> (64 - bits));
     }
 };
 
@@ -75,13 +77,26 @@ public:
         filled_.assign(lines_, 0);
         empty_.assign(lines_, 0);
         stamp_.assign(lines_, 0);
-        dirty_.assign((lines_ + 63) / 64, 0);
+        dirty_.assign(2 * kDirtyWords, 0);
         snapF_[0].assign(height_, 0);
         snapE_[0].assign(height_, 0);
         snapF_[1].assign(height_, 0);
         snapE_[1].assign(height_, 0);
         snapSeen_.assign(height_, 0);
-        if (options_.cache) cache_ = &CacheForThisThread<W>();
+        if (options_.cache) {
+            cache_ = &CacheForThisThread<W>();
+            cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << 8)), 10,
+                                      LineCache<W>::kBits);
+        }
+        keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
+        if (keep_) {
+            for (int v = 0; v < 2; ++v) {
+                keptF_[v].assign(static_cast<size_t>(total_) * height_, 0);
+                keptE_[v].assign(static_cast<size_t>(total_) * height_, 0);
+                keptDecided_[v].assign(total_, 0);
+            }
+            kept_.assign(total_, 0);
+        }
         limit_ = std::max<long long>(2, options_.maxSolutions);
     }
 
@@ -133,7 +148,12 @@ private:
         std::fill(dirty_.begin(), dirty_.end(), 0);
     }
 
-    void MarkDirty(int l) { dirty_[l >> 6] |= uint64_t(1) << (l & 63); }
+    // Rows in the first kDirtyWords words, columns in the next.
+    static constexpr int kDirtyWords = (kMaxSide + 63) / 64;
+    void MarkDirty(int l) {
+        const int i = l < height_ ? l : kDirtyWords * 64 + (l - height_);
+        dirty_[static_cast<size_t>(i >> 6)] |= uint64_t(1) << (i & 63);
+    }
 
     // Sets the new cells of line l (which are unknown in it) and the crossing lines, marking those dirty.
     void Apply(int l, W newF, W newE) {
@@ -171,7 +191,7 @@ private:
             ++result_.lineSolves;
             return bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
         }
-        auto& entry = cache_->entries[LineCache<W>::Slot(clueId_[l], f, e)];
+        auto& entry = cache_->entries[cache_->Slot(clueId_[l], f, e)];
         if (entry.epoch == cache_->epoch && entry.clue == clueId_[l] && entry.f == f && entry.e == e) {
             ++result_.cacheHits;
             f = entry.rf;
@@ -191,27 +211,34 @@ private:
 
     // Solves dirty lines until none is left: all dirty rows, then all dirty columns (the other way round
     // when lineOrder is 1). The fixed point does not depend on the order. Returns false on a contradiction.
+    // Solving a row only makes columns dirty and the other way round, so each half takes its dirty set
+    // whole.
     bool Propagate(bool count) {
         const bool rowsFirst = options_.lineOrder == 0;
         for (;;) {
             bool any = false, changed = false;
             for (int half = 0; half < 2; ++half) {
                 const bool rows = (half == 0) == rowsFirst;
-                const int from = rows ? 0 : height_, to = rows ? height_ : lines_;
-                for (int l = from; l < to; ++l) {
-                    if (!(dirty_[l >> 6] >> (l & 63) & 1)) continue;
-                    dirty_[l >> 6] &= ~(uint64_t(1) << (l & 63));
+                uint64_t* dirty = rows ? &dirty_[0] : &dirty_[kDirtyWords];
+                const int base = rows ? 0 : height_;
+                for (int k = 0; k < kDirtyWords; ++k) {
+                    uint64_t word = dirty[k];
+                    if (!word) continue;
+                    dirty[k] = 0;
                     any = true;
-                    W f = filled_[l], e = empty_[l];
-                    if (!SolveCached(l, f, e)) {
-                        std::fill(dirty_.begin(), dirty_.end(), 0);
-                        return false;
+                    for (; word; word &= word - 1) {
+                        const int l = base + k * 64 + std::countr_zero(word);
+                        W f = filled_[l], e = empty_[l];
+                        if (!SolveCached(l, f, e)) {
+                            std::fill(dirty_.begin(), dirty_.end(), 0);
+                            return false;
+                        }
+                        const W newF = f & ~filled_[l], newE = e & ~empty_[l];
+                        if (!(newF | newE)) continue;
+                        changed = true;
+                        if (count) ++result_.lineUpdates;
+                        Apply(l, newF, newE);
                     }
-                    const W newF = f & ~filled_[l], newE = e & ~empty_[l];
-                    if (!(newF | newE)) continue;
-                    changed = true;
-                    if (count) ++result_.lineUpdates;
-                    Apply(l, newF, newE);
                 }
             }
             if (count && changed) ++result_.lineSweeps;
@@ -243,6 +270,18 @@ private:
 
     bool Full() const { return result_.count >= limit_; }
 
+    // A cell probed at state S led to the fixed points G0 and G1. At a later state S' with S <= S' <= G0
+    // and S' <= G1 the same probe gives the same G0 and G1, so it is not run again. Every state after S
+    // in the same node or below it contains S; a backtrack forgets all kept probes.
+    bool Reusable(int cell) const {
+        if (!keep_ || !kept_[cell]) return false;
+        const size_t base = static_cast<size_t>(cell) * height_;
+        for (int v = 0; v < 2; ++v)
+            for (int r = 0; r < height_; ++r)
+                if ((filled_[r] & ~keptF_[v][base + r]) | (empty_[r] & ~keptE_[v][base + r])) return false;
+        return true;
+    }
+
     enum class Probed { Exhausted, Open };
 
     // Probes undecided cells in board order, round and round, until a whole round changes nothing.
@@ -260,9 +299,15 @@ private:
             ++quiet;
             const int r = cell / width_, c = cell % width_;
             if (Known(r, c)) continue;
+            int gained[2] = {0, 0};
+            if (Reusable(cell)) {
+                gained[0] = keptDecided_[0][cell] - decided_;
+                gained[1] = keptDecided_[1][cell] - decided_;
+                Score(cell, gained, bestScore, branch, branchFill);
+                continue;
+            }
             ++result_.probes;
             bool open[2];
-            int gained[2] = {0, 0};
             for (int v = 1; v >= 0; --v) {
                 const int before = decided_;
                 const Mark mark = Enter();
@@ -278,6 +323,12 @@ private:
                 }
                 if (open[v]) {
                     gained[v] = decided_ - before;
+                    if (keep_) {
+                        const size_t base = static_cast<size_t>(cell) * height_;
+                        std::copy(filled_.begin(), filled_.begin() + height_, keptF_[v].begin() + static_cast<long>(base));
+                        std::copy(empty_.begin(), empty_.begin() + height_, keptE_[v].begin() + static_cast<long>(base));
+                        keptDecided_[v][cell] = decided_;
+                    }
                     for (size_t i = mark.trail; i < trail_.size(); ++i) {
                         const int l = trail_[i].line;
                         if (l >= height_) continue;
@@ -289,6 +340,7 @@ private:
                 Leave(mark);
             }
             if (!open[0] && !open[1]) return Probed::Exhausted;
+            if (keep_) kept_[cell] = open[0] && open[1];
             bool progress = false;
             if (open[0] != open[1]) {
                 SetCell(cell, open[1]);
@@ -318,15 +370,20 @@ private:
                 }
                 continue;
             }
-            const long long score = static_cast<long long>(std::min(gained[0], gained[1])) * (total_ + 1) +
-                                    std::max(gained[0], gained[1]);
-            if (score > bestScore) {
-                bestScore = score;
-                branch = cell;
-                branchFill = gained[1] >= gained[0];
-            }
+            Score(cell, gained, bestScore, branch, branchFill);
         }
         return Probed::Open;
+    }
+
+    // The branch is the cell whose weaker value decides the most, then whose stronger one does.
+    void Score(int cell, const int gained[2], long long& bestScore, int& branch, bool& branchFill) const {
+        const long long score = static_cast<long long>(std::min(gained[0], gained[1])) * (total_ + 1) +
+                                std::max(gained[0], gained[1]);
+        if (score > bestScore) {
+            bestScore = score;
+            branch = cell;
+            branchFill = gained[1] >= gained[0];
+        }
     }
 
     // At a line-logic fixed point with undecided cells: probe, then try both values of the branch cell.
@@ -352,6 +409,7 @@ private:
                     Search();
             }
             Leave(mark);
+            if (keep_) std::fill(kept_.begin(), kept_.end(), 0);
         }
     }
 
@@ -373,6 +431,11 @@ private:
     int decided_ = 0;
     std::vector<W> snapF_[2], snapE_[2];
     std::vector<uint8_t> snapSeen_;
+    // The rows both values of each probed cell led to, while they still hold (see Reusable).
+    bool keep_ = false;
+    std::vector<W> keptF_[2], keptE_[2];
+    std::vector<int> keptDecided_[2];
+    std::vector<uint8_t> kept_;
     LineCache<W>* cache_ = nullptr;
 };
 
