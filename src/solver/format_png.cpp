@@ -25,11 +25,12 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
 }
 
 void Quiet(png_structp, png_const_charp) {}
+[[noreturn]] void Abandon(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Fills pixels (RGBA, width x height) or returns a static message; width and height at most kMaxSide.
 const char* DecodePng(const unsigned char* data, size_t size, unsigned char* pixels, int& width, int& height,
                       char message[160]) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, message, nullptr, Quiet);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, message, Abandon, Quiet);
     if (!png) return "out of memory";
     png_infop info = png_create_info_struct(png);
     if (!info) {

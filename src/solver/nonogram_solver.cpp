@@ -30,7 +30,7 @@ struct LineCache {
         bool ok = false;
     };
     static constexpr int kBits = 16;
-    std::vector<Entry> entries = std::vector<Entry>(size_t(1) << kBits);
+    std::vector<Entry> entries;  // grown to the largest part a solve has used
     uint32_t epoch = 0;
 
     int bits = kBits;  // the part of the table this solve uses: small puzzles stay in the processor's cache
@@ -87,6 +87,7 @@ public:
             cache_ = &CacheForThisThread<W>();
             cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << 8)), 10,
                                       LineCache<W>::kBits);
+            if (cache_->entries.size() < (size_t(1) << cache_->bits)) cache_->entries.resize(size_t(1) << cache_->bits);
         }
         keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
         if (keep_) {
