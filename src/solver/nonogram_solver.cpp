@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <map>
 #include <memory>
 
 #include "solver/line_bits.h"
@@ -64,7 +63,6 @@ public:
     GridSolver(const Clues& clues, const SolveOptions& options, SolveResult& result)
         : options_(options), result_(result), width_(clues.width), height_(clues.height),
           lines_(clues.width + clues.height), total_(clues.width * clues.height) {
-        std::map<std::pair<int, std::vector<int>>, int> ids;
         for (int l = 0; l < lines_; ++l) {
             const std::vector<int>& runs = l < height_ ? clues.rows[l] : clues.columns[l - height_];
             const int length = l < height_ ? width_ : height_;
@@ -72,7 +70,13 @@ public:
             count_.push_back(static_cast<int>(runs.size()));
             length_.push_back(length);
             runs_.insert(runs_.end(), runs.begin(), runs.end());
-            clueId_.push_back(ids.emplace(std::pair{length, runs}, static_cast<int>(ids.size())).first->second);
+            // Lines of the same length and runs share their cached results.
+            int id = l;
+            for (int o = 0; o < l && id == l; ++o)
+                if (length_[o] == length && count_[o] == count_[l] &&
+                    std::equal(runs.begin(), runs.end(), runs_.begin() + start_[o]))
+                    id = clueId_[o];
+            clueId_.push_back(id);
         }
         filled_.assign(lines_, 0);
         empty_.assign(lines_, 0);
@@ -83,6 +87,12 @@ public:
         snapF_[1].assign(height_, 0);
         snapE_[1].assign(height_, 0);
         snapSeen_.assign(height_, 0);
+        limit_ = std::max<long long>(2, options_.maxSolutions);
+    }
+
+    // What only the search needs: most puzzles are done by line logic alone, where the cache would only
+    // be written and never read.
+    void PrepareSearch() {
         if (options_.cache) {
             cache_ = &CacheForThisThread<W>();
             cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << 8)), 10,
@@ -92,13 +102,12 @@ public:
         keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
         if (keep_) {
             for (int v = 0; v < 2; ++v) {
-                keptF_[v].assign(static_cast<size_t>(total_) * height_, 0);
-                keptE_[v].assign(static_cast<size_t>(total_) * height_, 0);
+                keptF_[v].resize(static_cast<size_t>(total_) * height_);
+                keptE_[v].resize(static_cast<size_t>(total_) * height_);
                 keptDecided_[v].assign(total_, 0);
             }
             kept_.assign(total_, 0);
         }
-        limit_ = std::max<long long>(2, options_.maxSolutions);
     }
 
     void Run() {
@@ -113,6 +122,7 @@ public:
             return Finish(true);
         }
         if (options_.maxSolutions <= 0) return;  // line logic only
+        PrepareSearch();
         Search();
         Finish(result_.count < limit_);
     }
@@ -310,6 +320,11 @@ private:
             ++result_.probes;
             bool open[2];
             for (int v = 1; v >= 0; --v) {
+                // When filling the cell is ruled out, emptying it is what follows, trial or not.
+                if (v == 0 && !open[1]) {
+                    open[0] = true;
+                    break;
+                }
                 const int before = decided_;
                 const Mark mark = Enter();
                 SetCell(cell, v == 1);
