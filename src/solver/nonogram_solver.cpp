@@ -197,7 +197,7 @@ private:
 
     // ----- line logic -----
     bool SolveCached(int l, W& f, W& e) {
-        const int* runs = &runs_[start_[l]];
+        const int* runs = runs_.data() + start_[l];
         if (!cache_) {
             ++result_.lineSolves;
             return bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
