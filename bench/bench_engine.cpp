@@ -1,5 +1,7 @@
-// Times the analyser's two keys on mid-solve 20 x 20 boards: one Z (a line-rule pass with the consistency
-// check) and one X (a probe of a Blank cell: ten passes, then the check). The goal is a probe under 1 ms.
+// Times the analyser on mid-solve 20 x 20 boards: the line-rule pass alone (plain, and with finished lines
+// skipped), one Z as the game presses it (the pass keeps the results of lines read as in the presses
+// before), and one X (a probe of a Blank cell: ten passes, then the check). Goals are judged on p99 and
+// the maximum: a pass under 100 us, a probe under 1 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,12 +26,12 @@ void RandomPicture(std::mt19937& rng, uint8_t picture[400]) {
 }
 
 struct Figures {
-    double median, p90, max;
+    double median, p90, p99, max;
 };
 
 Figures Summarise(std::vector<double> us) {
     std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[us.size() * 9 / 10], us.back()};
+    return {us[us.size() / 2], us[us.size() * 9 / 10], us[us.size() * 99 / 100], us.back()};
 }
 
 double Micros(Clock::time_point a, Clock::time_point b) {
@@ -40,7 +42,7 @@ double Micros(Clock::time_point a, Clock::time_point b) {
 
 int main() {
     std::mt19937 rng(1234);
-    std::vector<double> zTimes, xTimes, probeTimes;
+    std::vector<double> zTimes, xTimes, probeTimes, plainTimes, passTimes, sequenceTimes;
     int boards = 0, blankShare = 0;
     for (int puzzle = 0; puzzle < 60; ++puzzle) {
         uint8_t picture[400];
@@ -57,6 +59,21 @@ int main() {
         }
         uint8_t start[400];
         std::memcpy(start, g.board, sizeof start);
+        // Z as the game presses it: from a blank board until a press changes nothing.
+        {
+            std::memset(g.board, Blank, sizeof g.board);
+            std::memset(g.checkedBoard, 0, sizeof g.checkedBoard);
+            for (int press = 0; press < 100; ++press) {
+                uint8_t before[400];
+                std::memcpy(before, g.board, sizeof before);
+                const auto s0 = Clock::now();
+                AnalyserKeyZ();
+                const auto s1 = Clock::now();
+                sequenceTimes.push_back(Micros(s0, s1));
+                if (std::memcmp(before, g.board, sizeof before) == 0) break;
+            }
+            std::memcpy(g.board, start, sizeof start);
+        }
         int blanks = 0;
         for (uint8_t v : start) blanks += v == Blank;
         if (blanks < 60) continue;  // nearly solved already: not a mid-solve board
@@ -64,6 +81,19 @@ int main() {
         blankShare += blanks;
 
         for (int run = 0; run < 30; ++run) {
+            // The pass alone on the mid-solve board, without results of earlier passes.
+            uint8_t board[400];
+            std::memcpy(board, start, sizeof start);
+            auto p0 = Clock::now();
+            solver::LinePass(board, g.rowClues, g.columnClues, nullptr, false);
+            auto p1 = Clock::now();
+            plainTimes.push_back(Micros(p0, p1));
+            std::memcpy(board, start, sizeof start);
+            p0 = Clock::now();
+            solver::LinePass(board, g.rowClues, g.columnClues, nullptr, true);
+            p1 = Clock::now();
+            passTimes.push_back(Micros(p0, p1));
+
             std::memcpy(g.board, start, sizeof start);
             // As after an earlier key: the check compares every marked cell.
             for (int i = 0; i < 400; ++i) g.checkedBoard[i] = start[i];
@@ -99,12 +129,22 @@ int main() {
         return 1;
     }
     const Figures z = Summarise(zTimes), x = Summarise(xTimes), p = Summarise(probeTimes);
-    std::printf("mid-solve boards: %d (on average %d Blank cells of 400), %zu runs each figure\n", boards,
-                blankShare / boards, zTimes.size());
-    std::printf("%-26s %10s %10s %10s\n", "", "median us", "p90 us", "max us");
-    std::printf("%-26s %10.1f %10.1f %10.1f\n", "Z key (one pass + check)", z.median, z.p90, z.max);
-    std::printf("%-26s %10.1f %10.1f %10.1f\n", "X key (probe + check)", x.median, x.p90, x.max);
-    std::printf("%-26s %10.1f %10.1f %10.1f\n", "ProbeStep alone", p.median, p.p90, p.max);
-    std::printf("probe goal 1000 us: %s\n", x.median < 1000.0 ? "met" : "NOT met");
+    const Figures plain = Summarise(plainTimes), pass = Summarise(passTimes), seq = Summarise(sequenceTimes);
+    std::printf("mid-solve boards: %d (on average %d Blank cells of 400), %zu runs each figure; %zu Z presses "
+                "from blank boards\n", boards, blankShare / boards, zTimes.size(), sequenceTimes.size());
+    std::printf("%-40s %10s %10s %10s %10s\n", "", "median us", "p90 us", "p99 us", "max us");
+    auto row = [](const char* name, const Figures& f) {
+        std::printf("%-40s %10.1f %10.1f %10.1f %10.1f\n", name, f.median, f.p90, f.p99, f.max);
+    };
+    row("pass alone, every line (plain)", plain);
+    row("pass alone, finished lines skipped", pass);
+    row("Z key, presses from a blank board", seq);
+    row("Z key again on the same board", z);
+    row("X key (probe + check)", x);
+    row("ProbeStep alone", p);
+    std::printf("pass goal 100 us on p99 / max: %s / %s\n", pass.p99 < 100.0 ? "met" : "NOT met",
+                pass.max < 100.0 ? "met" : "NOT met");
+    std::printf("probe goal 1000 us on p99 / max: %s / %s\n", x.p99 < 1000.0 ? "met" : "NOT met",
+                x.max < 1000.0 ? "met" : "NOT met");
     return 0;
 }

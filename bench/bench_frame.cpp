@@ -36,12 +36,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 3; ++i) overlayFont->DrawSjis(BackBuffer, 92, 79 + 31 * i, texts[i], int(std::strlen(texts[i])));
     });
 
-    // A whole 860 x 700 copy through Blit, against memcpy of the same rows.
+    // A whole 860 x 700 copy through Blit, against one memcpy of the same (contiguous) pixels.
     platform::Surface a(860, 700, 0x123456), b(860, 700, 0);
     double blitUs = MedianMicros(500, [&] { platform::Blit(b, 0, 0, 860, 700, a, 0, 0); });
-    double memcpyUs = MedianMicros(500, [&] {
-        for (int y = 0; y < 700; ++y) std::memcpy(&b.pixels[y * 860], &a.pixels[y * 860], 860 * 4);
-    });
+    double memcpyUs = MedianMicros(500, [&] { std::memcpy(b.pixels.data(), a.pixels.data(), a.pixels.size() * 4); });
     // Small copies are where per-call cost shows: 400 tiles of 23 x 23.
     double tilesUs = MedianMicros(2000, [&] {
         for (int i = 0; i < 400; ++i) platform::Blit(b, 24 * (i % 20), 24 * (i / 20), 23, 23, a, 0, 0);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/png.h"
 #include "puzzle/board.h"
 #include "shell/game_state.h"
 #include "solver/probe.h"
+#include "solver/puzzle_formats.h"
 #include "solver/puzzle_text.h"
 
 namespace {
@@ -112,7 +115,7 @@ TEST_F(AnalyseCliTest, MalformedPuzzleFilesAreRefused) {
         {"empty file", "", "not a puzzle"},
         {"binary", binary, "not a puzzle"},
         {"control bytes in a row", TwentyAndTwenty({{0, "\x01\x02"}}), "line 1: row 1: unexpected byte 0x01"},
-        {".non width too large", "width 25\nheight 5\n", "line 1: width must be a number from 1 to 20"},
+        {".non width too large", "width 125\nheight 5\n", "line 1: width must be a number from 1 to 100"},
         {".non rows before height", "width 5\nrows\n1\n", "line 2: 'rows' before 'height'"},
         {".non clue longer than the width", "width 5\nheight 1\nrows\n3 2\ncolumns\n1\n1\n1\n1\n1\n",
          "line 4: row 1: the clues need 6 cells, more than the 5 of the line"},
@@ -212,7 +215,7 @@ TEST_F(AnalyseCliTest, SolveWithKeysMatchesTheGameKeys) {
 
 // A .non picture of 5 x 4 at the top left; every other line is empty. The first pass crosses the empty
 // lines and settles columns 0 and 2 to 4 within their four open cells; the second pass completes rows 0, 2
-// and 3 by their counts; the third changes nothing, and 400 X find nothing to probe on a full board.
+// and 3 by their counts, and with no blank cell left the keys stop there.
 TEST_F(AnalyseCliTest, SolveFollowsTheScreenInstructions) {
     const std::string non =
         "catalogue \"test\"\ntitle \"bar\"\r\nwidth 5\nheight 4\n\nrows\n5\n0\n1,3\n5\n\ncolumns\n1 2\n1,1\n1 2\n1 2\n1 2\n"
@@ -224,22 +227,25 @@ TEST_F(AnalyseCliTest, SolveFollowsTheScreenInstructions) {
                            "#x###xxxxxxxxxxxxxxx\n"
                            "#####xxxxxxxxxxxxxxx\n";
     for (int row = 4; row < 20; ++row) expected += std::string(20, 'x') + "\n";
-    EXPECT_EQ(r.out, expected + "failed: 0\nkeys: Z=3 X=400\n");
+    EXPECT_EQ(r.out, expected + "failed: 0\nkeys: Z=2 X=0\n");
 }
 
 TEST_F(AnalyseCliTest, CheckGivesTheVerdictAndSolutions) {
     const Result unique = Run({"check", File("u.non", "width 3\nheight 2\nrows\n3\n1\ncolumns\n1\n2\n1\n")});
     EXPECT_EQ(unique.code, 0) << unique.err;
-    EXPECT_EQ(unique.out, "unique line-solvable\n###\nx#x\n");
+    EXPECT_EQ(unique.out,
+              "complete solver: unique line-solvable\n"
+              "analyser: finishes (Z and X from a blank board reach the solution)\n###\nx#x\n");
 
     const Result several = Run({"check", File("m.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")});
     EXPECT_EQ(several.code, 0) << several.err;
-    const bool either = several.out == "multiple\n#x\nx#\n\nx#\n#x\n" || several.out == "multiple\nx#\n#x\n\n#x\nx#\n";
+    const std::string head = "complete solver: multiple\nanalyser: stops with 4 blank cells\n";
+    const bool either = several.out == head + "#x\nx#\n\nx#\n#x\n" || several.out == head + "x#\n#x\n\n#x\nx#\n";
     EXPECT_TRUE(either) << several.out;
 
     const Result none = Run({"check", File("n.non", "width 2\nheight 2\nrows\n2\n0\ncolumns\n1\n0\n")});
     EXPECT_EQ(none.code, 0) << none.err;
-    EXPECT_EQ(none.out, "none\n");
+    EXPECT_EQ(none.out, "complete solver: none\nanalyser: fails (its error flag is raised)\n");
 }
 
 TEST(PuzzleTextTest, ReadsBothFormsIntoTheTables) {
@@ -328,6 +334,115 @@ TEST(PuzzleTextTest, DamagedTextsAreAcceptedSoundlyOrRefused) {
                     ASSERT_LE(solver::ClueLength(clues), length);
                 }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A .non text of a picture given as rows of '#' and '.'.
+std::string NonOf(const std::vector<std::string>& rows) {
+    const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+    std::vector<uint8_t> picture;
+    for (const std::string& r : rows)
+        for (char c : r) picture.push_back(c == '#' ? 1 : 2);
+    const solver::Clues clues = solver::CluesOfPicture(picture, w, h);
+    std::string text = "width " + std::to_string(w) + "\nheight " + std::to_string(h) + "\nrows\n";
+    auto line = [](const std::vector<int>& runs) {
+        std::string s = runs.empty() ? "0" : "";
+        for (size_t k = 0; k < runs.size(); ++k) s += (k ? "," : "") + std::to_string(runs[k]);
+        return s + "\n";
+    };
+    for (const auto& r : clues.rows) text += line(r);
+    text += "columns\n";
+    for (const auto& c : clues.columns) text += line(c);
+    return text;
+}
+
+TEST_F(AnalyseCliTest, CheckTakesAnySizeAndSolveTheGameSize) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 25; ++r) {
+        std::string row;
+        for (int c = 0; c < 25; ++c) row += c <= r ? '#' : '.';
+        rows.push_back(row);
+    }
+    const std::string big = File("big.non", NonOf(rows));
+    const Result check = Run({"check", big});
+    ASSERT_EQ(check.code, 0) << check.err;
+    std::string expected = "complete solver: unique line-solvable\n"
+                           "analyser: not run (the game's analyser takes puzzles up to 20 x 20)\n";
+    for (const std::string& r : rows) {
+        for (char c : r) expected += c == '#' ? '#' : 'x';
+        expected += "\n";
+    }
+    EXPECT_EQ(check.out, expected);
+    const Result solve = Run({"solve", big});
+    EXPECT_EQ(solve.code, 2);
+    EXPECT_NE(solve.err.find("big.non: the puzzle is 25 x 25; the game's tables take up to 20 x 20"), std::string::npos)
+        << solve.err;
+}
+
+TEST_F(AnalyseCliTest, CheckCountsJsonAndPicture) {
+    // One picture cell in each row and column of a 3 x 3: the six permutations.
+    const std::string perm = File("p.non", "width 3\nheight 3\nrows\n1\n1\n1\ncolumns\n1\n1\n1\n");
+    Result r = Run({"check", perm, "--count", "10"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("complete solver: multiple\ncomplete solver count: 6 solutions\n"), std::string::npos) << r.out;
+    r = Run({"check", perm, "--count", "4"});
+    EXPECT_NE(r.out.find("complete solver count: at least 4 solutions\n"), std::string::npos) << r.out;
+
+    r = Run({"check", perm, "--count", "100", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* part : {"\"format\":\"non\"", "\"width\":3", "\"verdict\":\"multiple\"", "\"count\":6",
+                             "\"countComplete\":true", "\"solutions\":[[", "\"analyser\":{\"finishes\":false"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << " in " << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+
+    const std::string png = (folder_ / "solutions.png").string();
+    r = Run({"check", perm, "--png", png});
+    ASSERT_EQ(r.code, 0) << r.err;
+    platform::Surface picture;
+    ASSERT_TRUE(platform::ReadPng(png.c_str(), picture));
+    EXPECT_EQ(picture.height, 3 * 8);
+    EXPECT_EQ(picture.width, (3 + 2 + 3) * 8);  // two solutions, two cells apart
+
+    for (const auto& args : std::vector<std::vector<std::string>>{{"check", perm, "--count"}, {"check", perm, "--count", "0"},
+                                                                  {"check", perm, "--count", "x"}, {"check", perm, "--bogus"}}) {
+        const Result bad = Run(args);
+        EXPECT_EQ(bad.code, 2) << args.back();
+    }
+}
+
+// Every format on the command line, bad ones refused with the place named and exit code 2.
+TEST_F(AnalyseCliTest, ReadsEveryFormatAndNamesFaults) {
+    const std::string xml = File("p.xml",
+                                 "<puzzleset><puzzle><clues type=\"rows\"><line><count>2</count></line><line/></clues>"
+                                 "<clues type=\"columns\"><line><count>1</count></line><line><count>1</count></line>"
+                                 "</clues></puzzle></puzzleset>");
+    Result r = Run({"check", xml});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "complete solver: unique line-solvable\n"
+                     "analyser: finishes (Z and X from a blank board reach the solution)\n##\nxx\n");
+    // A .non text whose empty lines are blank lines, as the 20-and-20 form allows.
+    r = Run({"solve", File("blank.non", "width 2\nheight 3\nrows\n2\n\n1\ncolumns\n1 1\n2\n")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 6), "##xxxx");
+
+    const struct {
+        const char* name;
+        std::string content;
+        const char* message;
+    } bad[] = {
+        {"a.xml", "<puzzle>\n  <clues type=\"rows\">\n</puzzle>", "a.xml: line 3, column 9: </puzzle> closes <clues>"},
+        {"b.non", "width 2\nheight 2\nrows\n1\n1 7\ncolumns\n1\n1\n", "b.non: line 5: row 2: the clues need 9 cells"},
+        {"c.png", std::string("\x89PNG\r\n\x1a\n", 8) + "garbage", "c.png: PNG: the PNG data is damaged"},
+    };
+    for (const auto& b : bad) {
+        const Result e = Run({"check", File(b.name, b.content)});
+        EXPECT_EQ(e.code, 2) << b.name;
+        EXPECT_NE(e.err.find(b.message), std::string::npos) << e.err;
+        EXPECT_EQ(std::count(e.err.begin(), e.err.end(), '\n'), 1) << "one line: " << e.err;
     }
 }
 

@@ -1,14 +1,14 @@
-// A complete nonogram solver: exact line logic over every placement, probing and search.
-// It decides whether clues of a puzzle up to 20 x 20 have no, one or several solutions, and whether
-// line logic alone reaches the solution. Used by the content tool, the analyser CLI and the maker.
+// The complete solver on the game's 20 x 20 clue tables: whether clues have no, one or several
+// solutions, and whether line logic alone reaches the solution. Used by the content tool and the tests;
+// the work is done by the solver of any size (nonogram.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace solver {
+#include "solver/nonogram.h"
 
-enum class Verdict { None, Unique, Multiple };
+namespace solver {
 
 struct CheckResult {
     Verdict verdict = Verdict::None;

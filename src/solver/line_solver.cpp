@@ -106,12 +106,33 @@ void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
     for (int i = 0; i < 20; ++i) cells[i] = w.L[i];
 }
 
+bool FinishedAsClued(const uint8_t board[400], int first, int step, const uint8_t clues[10]) {
+    int k = 0, run = 0;
+    for (int i = 0; i <= 20; ++i) {
+        const uint8_t v = i < 20 ? board[first + i * step] : Crossed;
+        if (v == Blank) return false;
+        if (v == Filled) {
+            ++run;
+            continue;
+        }
+        if (run == 0) continue;
+        if (k == 10 || clues[k] != run) return false;
+        ++k;
+        run = 0;
+    }
+    for (; k < 10; ++k)
+        if (clues[k] != 0) return false;
+    return true;
+}
+
 void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10],
-              PassMemo* memo) {
+              PassMemo* memo, bool skipFinished) {
     for (int d = 0; d < 4; ++d) {
         const bool reversed = d == 1 || d == 3;
         const uint8_t(*table)[10] = d < 2 ? rowClues : columnClues;
         for (int r = 0; r < 20; ++r) {
+            // A finished line that reads as its clues is left as it is by the procedure.
+            if (skipFinished && FinishedAsClued(board, d < 2 ? r * 20 : r, d < 2 ? 1 : 20, table[r])) continue;
             const int line = d * 20 + r;
             uint8_t cells[20], clues[10];
             for (int i = 0; i < 20; ++i) cells[i] = board[CellIndex(d, r, i)];
@@ -135,5 +156,14 @@ void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t 
 
 void LineSolver() {
     if (g.scene != Play && g.scene != AnalyserSolve && g.scene != MakerEdit) return;
-    solver::LinePass(g.board, g.rowClues, g.columnClues);
+    // Lines read with the same cells as in an earlier pass over the same clues reuse that result.
+    static solver::PassMemo memo;
+    static uint8_t memoRows[20][10], memoColumns[20][10];
+    if (std::memcmp(memoRows, g.rowClues, sizeof memoRows) != 0 ||
+        std::memcmp(memoColumns, g.columnClues, sizeof memoColumns) != 0) {
+        std::memcpy(memoRows, g.rowClues, sizeof memoRows);
+        std::memcpy(memoColumns, g.columnClues, sizeof memoColumns);
+        std::memset(memo.known, 0, sizeof memo.known);
+    }
+    solver::LinePass(g.board, g.rowClues, g.columnClues, &memo);
 }

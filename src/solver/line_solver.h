@@ -20,9 +20,15 @@ struct PassMemo {
 };
 
 // The same pass over a caller-owned board (400 cells, row-major) and clue tables, with no scene test.
-// memo, when given, must only ever see passes over these same clue tables.
+// memo, when given, must only ever see passes over these same clue tables. skipFinished leaves out the
+// lines without a Blank cell whose runs are exactly their left-aligned clues: the procedure leaves such
+// a line unchanged (the tests prove it for every such line), so the board is the same either way.
 void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10],
-              PassMemo* memo = nullptr);
+              PassMemo* memo = nullptr, bool skipFinished = true);
+
+// A line of the board (cells first, first + step, ...; 20 of them) has no Blank cell and its runs are
+// the clue slots, left-aligned with 0 after the last.
+bool FinishedAsClued(const uint8_t board[400], int first, int step, const uint8_t clues[10]);
 
 // The line procedure on one line already in working order: cells[0] is the first cell of the direction,
 // clues[k] working slot k. reversed: the line is read in direction 1 or 3, whose clue numbers stand at the

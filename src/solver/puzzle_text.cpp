@@ -5,75 +5,19 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "solver/puzzle_formats.h"
+#include "solver/text_lines.h"
 
 namespace solver {
 
+using text::SplitLines;
+using text::TextLine;
+using text::Trim;
+using text::Where;
+using text::Shown;
+using text::IsSpace;
+
 namespace {
-
-struct TextLine {
-    int number;  // 1-based line number in the file
-    std::string_view text;
-};
-
-// Splits at '\n', dropping a '\r' before it; a final newline does not start another line.
-std::vector<TextLine> SplitLines(std::string_view text) {
-    std::vector<TextLine> lines;
-    size_t start = 0;
-    int number = 1;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back({number++, line});
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// A character as it can be shown in a message.
-std::string Shown(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x21 && u < 0x7f) return std::string("'") + c + "'";
-    static const char hex[] = "0123456789abcdef";
-    return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
-}
-
-std::string Where(const TextLine& line) { return "line " + std::to_string(line.number) + ": "; }
-
-// The first word of a line, lower case letters only ("" when it does not start with a letter).
-std::string_view Keyword(std::string_view s) {
-    s = Trim(s);
-    size_t n = 0;
-    while (n < s.size() && ((s[n] >= 'a' && s[n] <= 'z') || (s[n] >= 'A' && s[n] <= 'Z'))) ++n;
-    return s.substr(0, n);
-}
-
-// A whole number 1..20 after the keyword of a line such as "width 15".
-bool ParseSize(const TextLine& line, std::string_view keyword, int& value, std::string& error) {
-    std::string_view rest = Trim(Trim(line.text).substr(keyword.size()));
-    int v = 0;
-    bool ok = !rest.empty() && rest.size() <= 3;
-    for (size_t i = 0; ok && i < rest.size(); ++i) {
-        if (rest[i] < '0' || rest[i] > '9') ok = false;
-        v = v * 10 + (rest[i] - '0');
-    }
-    if (!ok || v < 1 || v > 20) {
-        error = Where(line) + std::string(keyword) + " must be a number from 1 to 20, not '" +
-                std::string(rest.substr(0, 20)) + "'";
-        return false;
-    }
-    value = v;
-    return true;
-}
 
 // Parses a clue line of the file and checks that it fits into length cells.
 bool ParseFileClues(const TextLine& line, const char* what, int index, int length, uint8_t clues[10],
@@ -117,90 +61,6 @@ bool ParseTwentyAndTwenty(const std::vector<TextLine>& lines, size_t separator, 
             return false;
         }
     out.width = out.height = 20;
-    return true;
-}
-
-// The .non form: keywords width, height, rows, columns; other keyword lines are skipped.
-bool ParseNon(const std::vector<TextLine>& lines, PuzzleText& out, std::string& error) {
-    int width = 0, height = 0;
-    bool haveRows = false, haveColumns = false;
-    size_t i = 0;
-    while (i < lines.size()) {
-        const TextLine& line = lines[i];
-        const std::string_view trimmed = Trim(line.text);
-        if (trimmed.empty()) {
-            ++i;
-            continue;
-        }
-        std::string word(Keyword(trimmed));
-        for (char& c : word)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (word.empty()) {
-            error = Where(line) + "clue numbers outside a 'rows' or 'columns' section";
-            return false;
-        }
-        if (word == "width" || word == "height") {
-            int& size = word == "width" ? width : height;
-            if (size != 0) {
-                error = Where(line) + "a second '" + word + "'";
-                return false;
-            }
-            if (!ParseSize(line, Keyword(trimmed), size, error)) return false;
-            ++i;
-            continue;
-        }
-        if (word != "rows" && word != "columns") {
-            ++i;  // title, author, goal and the like do not concern the clues
-            continue;
-        }
-        const bool rows = word == "rows";
-        if (Trim(trimmed.substr(word.size())).size() != 0) {
-            error = Where(line) + "'" + word + "' must stand alone on its line";
-            return false;
-        }
-        bool& have = rows ? haveRows : haveColumns;
-        if (have) {
-            error = Where(line) + "a second '" + word + "' section";
-            return false;
-        }
-        const int count = rows ? height : width;
-        if (count == 0) {
-            error = Where(line) + "'" + word + "' before '" + (rows ? "height" : "width") + "'";
-            return false;
-        }
-        have = true;
-        ++i;
-        int read = 0;
-        while (read < count) {
-            if (i >= lines.size()) {
-                error = "the '" + word + "' section at line " + std::to_string(line.number) + " ends after " +
-                        std::to_string(read) + " of " + std::to_string(count) + " lines";
-                return false;
-            }
-            const TextLine& clueLine = lines[i++];
-            const std::string_view t = Trim(clueLine.text);
-            if (t.empty()) continue;
-            if (!Keyword(t).empty()) {
-                error = Where(clueLine) + "the '" + word + "' section ends after " + std::to_string(read) +
-                        " of " + std::to_string(count) + " lines";
-                return false;
-            }
-            uint8_t* clues = rows ? out.rowClues[read] : out.columnClues[read];
-            if (!ParseFileClues(clueLine, rows ? "row" : "column", read, rows ? width : height, clues, error))
-                return false;
-            ++read;
-        }
-    }
-    if (width == 0 || height == 0 || !haveRows || !haveColumns) {
-        std::string missing;
-        for (auto [ok, name] : {std::pair{width != 0, "width"}, std::pair{height != 0, "height"},
-                                std::pair{haveRows, "rows"}, std::pair{haveColumns, "columns"}})
-            if (!ok) missing += std::string(missing.empty() ? "" : ", ") + "'" + name + "'";
-        error = "the .non text has no " + missing;
-        return false;
-    }
-    out.width = width;
-    out.height = height;
     return true;
 }
 
@@ -297,24 +157,53 @@ std::string FormatBoard(const uint8_t board[400], int width, int height) {
     return out;
 }
 
-bool ParsePuzzleText(std::string_view text, PuzzleText& out, std::string& error) {
+bool HasSeparatorLine(std::string_view text) {
+    for (const TextLine& line : SplitLines(text))
+        if (Trim(line.text) == "--") return true;
+    return false;
+}
+
+bool ParseTwentyAndTwenty(std::string_view text, PuzzleText& out, std::string& error) {
     out = PuzzleText{};
     const std::vector<TextLine> lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (Trim(lines[i].text) == "--") return ParseTwentyAndTwenty(lines, i, out, error);
-    for (const TextLine& line : lines) {
-        std::string word(Keyword(line.text));
-        for (char& c : word)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (word == "width" || word == "height" || word == "rows" || word == "columns") {
-            if (ParseNon(lines, out, error)) return true;
+        if (Trim(lines[i].text) == "--") {
+            if (ParseTwentyAndTwenty(lines, i, out, error)) return true;
             out = PuzzleText{};
             return false;
         }
-    }
-    error = "not a puzzle: neither a '--' line between 20 row and 20 column clue lines, nor the "
-            "width, height, rows and columns of a .non text";
+    error = "no '--' line between the row and the column clue lines";
     return false;
+}
+
+bool ToTables(const Clues& clues, PuzzleText& out, std::string& error) {
+    out = PuzzleText{};
+    if (clues.width > 20 || clues.height > 20) {
+        error = "the puzzle is " + std::to_string(clues.width) + " x " + std::to_string(clues.height) +
+                "; the game's tables take up to 20 x 20";
+        return false;
+    }
+    for (int l = 0; l < clues.width + clues.height; ++l) {
+        const bool row = l < clues.height;
+        const std::vector<int>& runs = row ? clues.rows[l] : clues.columns[l - clues.height];
+        if (runs.size() > 10) {
+            error = std::string(row ? "row " : "column ") + std::to_string(row ? l + 1 : l - clues.height + 1) +
+                    ": more than 10 numbers";
+            return false;
+        }
+        for (size_t k = 0; k < runs.size(); ++k)
+            (row ? out.rowClues[l] : out.columnClues[l - clues.height])[k] = static_cast<uint8_t>(runs[k]);
+    }
+    out.width = clues.width;
+    out.height = clues.height;
+    return true;
+}
+
+bool ParsePuzzleText(std::string_view text, PuzzleText& out, std::string& error) {
+    out = PuzzleText{};
+    if (HasSeparatorLine(text)) return ParseTwentyAndTwenty(text, out, error);
+    PuzzleFile file;
+    return ReadPuzzle(text, file, error) && ToTables(file.clues, out, error);
 }
 
 }  // namespace solver

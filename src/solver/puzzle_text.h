@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/nonogram.h"
+
 namespace solver {
 
 // Clues of a puzzle up to 20 x 20, placed at the top left of the 20 x 20 clue tables, lines left-aligned.
@@ -16,13 +18,18 @@ struct PuzzleText {
     int height = 20;
 };
 
-// Reads either of two forms into out:
-//  - 20 lines of row clues, a line "--", and 20 lines of column clues; numbers separated by spaces, an
-//    empty line (or a lone 0) is a line without clue;
-//  - the common .non form: "width N", "height N", a "rows" section and a "columns" section with one clue
-//    line each (numbers separated by commas or spaces, 0 for an empty line); other keywords are skipped.
+// Reads a puzzle file of up to 20 x 20 into out: the 20-and-20 form (20 lines of row clues, a line "--",
+// and 20 lines of column clues; numbers separated by spaces, an empty line or a lone 0 is a line without
+// clue), or any form ReadPuzzle takes (puzzle_formats.h) whose size fits the tables.
 // Returns false with a message in error when the text is not a puzzle or a line does not fit.
 bool ParsePuzzleText(std::string_view text, PuzzleText& out, std::string& error);
+
+// The 20-and-20 form alone; HasSeparatorLine tells whether a text is meant to be one.
+bool HasSeparatorLine(std::string_view text);
+bool ParseTwentyAndTwenty(std::string_view text, PuzzleText& out, std::string& error);
+
+// Clues of up to 20 x 20 with at most 10 numbers a line into the tables; false with a message otherwise.
+bool ToTables(const Clues& clues, PuzzleText& out, std::string& error);
 
 // One clue line: up to ten numbers 1..20 separated by spaces or commas; "" or "0" is an empty line.
 // Does not check that the numbers fit into a line (the caller knows the length).

@@ -134,7 +134,7 @@ struct SdlPlatform::Impl {
     SDL_Cursor* arrow = nullptr;
     bool timerRunning = false;
     FrameSchedule schedule;
-    std::vector<uint64_t> rowHashes;  // of the rows the window shows, so unchanged rows are not sent again
+    std::vector<uint64_t> rowHashes;  // window formats other than the frame's: hashes of the rows shown
     bool fullRepaint = true;          // the window lost its contents (exposed): send everything
     // Each WAV image converted once to the device format, keyed by its address.
     std::map<const uint8_t*, std::vector<uint8_t>> converted;
@@ -300,29 +300,46 @@ void SdlPlatform::Invalidate() { impl_->invalidated = true; }
 
 void SdlPlatform::Present(const Surface& frame, int width, int height) {
     if (!impl_->window || width <= 0 || height <= 0) return;
-    // An idle game repaints the same frame a hundred times a second. Only the band of rows that
-    // changed since the last presented frame is converted and sent; an unchanged frame costs one pass
-    // over its pixels to hash them, instead of a comparison against a stored copy.
-    std::vector<uint64_t>& hashes = impl_->rowHashes;
-    if (hashes.size() != static_cast<size_t>(height)) hashes.assign(static_cast<size_t>(height), 0), impl_->fullRepaint = true;
+    SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
+    if (!target) return;
+    const bool fullRepaint = impl_->fullRepaint;
+    impl_->fullRepaint = false;
     int first = height, last = -1;
-    for (int y = 0; y < height; ++y) {
-        uint64_t h = RowHash(&frame.pixels[static_cast<size_t>(y) * frame.width], width);
-        if (h != hashes[static_cast<size_t>(y)] || impl_->fullRepaint) {
-            hashes[static_cast<size_t>(y)] = h;
+    if (target->format->format == SDL_PIXELFORMAT_RGB888 && target->w >= width && target->h >= height) {
+        // The window's own pixels are in the frame's format and hold the last presented frame: each row
+        // is compared with them and copied only when it differs, one pass with no conversion.
+        const size_t bytes = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            const Pixel* from = &frame.pixels[static_cast<size_t>(y) * frame.width];
+            uint8_t* to = static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch;
+            if (!fullRepaint && std::memcmp(to, from, bytes) == 0) continue;
+            std::memcpy(to, from, bytes);
             first = std::min(first, y);
             last = y;
         }
+        impl_->rowHashes.clear();
+    } else {
+        // Another window format: only the band of rows whose hashes changed is converted and sent.
+        std::vector<uint64_t>& hashes = impl_->rowHashes;
+        bool all = fullRepaint;
+        if (hashes.size() != static_cast<size_t>(height)) hashes.assign(static_cast<size_t>(height), 0), all = true;
+        for (int y = 0; y < height; ++y) {
+            uint64_t h = RowHash(&frame.pixels[static_cast<size_t>(y) * frame.width], width);
+            if (h != hashes[static_cast<size_t>(y)] || all) {
+                hashes[static_cast<size_t>(y)] = h;
+                first = std::min(first, y);
+                last = y;
+            }
+        }
+        if (last < 0) return;
+        SDL_ConvertPixels(width, last - first + 1, SDL_PIXELFORMAT_RGB888,
+                          &frame.pixels[static_cast<size_t>(first) * frame.width], frame.width * 4,
+                          target->format->format,
+                          static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(first) * target->pitch,
+                          target->pitch);
     }
-    impl_->fullRepaint = false;
     if (last < 0) return;
-    SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
-    if (!target) return;
-    int rows = last - first + 1;
-    SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGB888, &frame.pixels[static_cast<size_t>(first) * frame.width],
-                      frame.width * 4, target->format->format,
-                      static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(first) * target->pitch, target->pitch);
-    SDL_Rect band{0, first, width, rows};
+    SDL_Rect band{0, first, width, last - first + 1};
     SDL_UpdateWindowSurfaceRects(impl_->window, &band, 1);
 }
 
