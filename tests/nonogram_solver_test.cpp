@@ -140,7 +140,9 @@ TEST(NonogramSolver, CountsEverySmallPictureExactly) {
             ASSERT_EQ(result.verdict, pictures.size() == 1 ? Verdict::Unique : Verdict::Multiple);
             for (const auto& s : result.solutions)
                 EXPECT_NE(std::find(pictures.begin(), pictures.end(), s), pictures.end());
-            if (result.solutions.size() == 2) EXPECT_NE(result.solutions[0], result.solutions[1]);
+            if (result.solutions.size() == 2) {
+                EXPECT_NE(result.solutions[0], result.solutions[1]);
+            }
         }
     }
 }
@@ -233,10 +235,11 @@ TEST(NonogramSolver, SameAnswersWhateverTheOrderOfTheWork) {
         const SolveResult t = SolveNonogram(Transposed(clues), base);
         EXPECT_EQ(t.verdict, reference.verdict);
         EXPECT_EQ(t.count, reference.count);
-        if (reference.verdict == Verdict::Unique)
+        if (reference.verdict == Verdict::Unique) {
             for (int r = 0; r < h; ++r)
                 for (int c = 0; c < w; ++c)
                     ASSERT_EQ(t.solutions[0][static_cast<size_t>(c * h + r)], reference.solutions[0][static_cast<size_t>(r * w + c)]);
+        }
     }
 }
 
@@ -255,7 +258,9 @@ TEST(NonogramSolver, LargePuzzlesGiveSolutionsWithTheirClues) {
             EXPECT_EQ(again.rows, clues.rows);
             EXPECT_EQ(again.columns, clues.columns);
         }
-        if (result.verdict == Verdict::Unique) EXPECT_EQ(result.solutions[0], picture);
+        if (result.verdict == Verdict::Unique) {
+            EXPECT_EQ(result.solutions[0], picture);
+        }
     }
     // Clues that contradict each other at full size: the totals differ.
     Clues bad = Uniform(100, 100, {100}, {99});

@@ -109,7 +109,7 @@ void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
 bool FinishedAsClued(const uint8_t board[400], int first, int step, const uint8_t clues[10]) {
     int k = 0, run = 0;
     for (int i = 0; i <= 20; ++i) {
-        const uint8_t v = i < 20 ? board[first + i * step] : Crossed;
+        const uint8_t v = i < 20 ? board[first + i * step] : static_cast<uint8_t>(Crossed);
         if (v == Blank) return false;
         if (v == Filled) {
             ++run;
