@@ -9,6 +9,7 @@ ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
 TARGETS=(all)
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$ROOT/build" && ctest --output-on-failure -j "$(nproc)" "$@")
+"$ROOT/tests/win32/run.sh"
 
 TARGETS=(numorika_tests numorika-analyse)
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORIKA_SANITIZE=ON

@@ -3,6 +3,9 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-monapo fonts-ipafont-gothic"
 TEST_PACKAGES="libgtest-dev xvfb xdotool x11-utils xfonts-base imagemagick"
+# The Windows build (scripts/windows.sh) and its tests under Wine (tests/win32/run.sh).
+WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix googletest zip"
+WINDOWS_TEST_PACKAGES="wine wine64"
 
 ensure_packages() {
     local missing=()

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The Windows build's real-window journey under Wine and Xvfb, driven with xdotool: title, menu,
+# select, puzzle 000 solved by clicks, Congratulations, back to select with the puzzle cleared and
+# data/save.dat holding the flag; then puzzle 001 marked, its board compared pixel for pixel with the
+# Linux build's frame of the same state, and Escape, which writes data/win_xy.dat and exits with 0.
+# Also prints the start-up time, the idle CPU share at the 60 setting and the presentation figures.
+# Arguments: PLAYER_FOLDER LINUX_BINARY ARTEFACT_FOLDER PRESENT_BENCH; WINEPREFIX is set up by run.sh.
+DIST=$(realpath "$1")
+LINUX_BINARY=$(realpath "$2")
+PRESENT_BENCH=$(realpath "$4")
+set -- "$DIST/numorika.exe" "$DIST" "$3"
+source "$(dirname "$0")/../window/lib.sh"
+
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+
+QUEST=$GAME_DIR/quest/data000.dat
+
+# Wine reads keys from the focused window; xdotool's events sent to one window would be ignored.
+key() { xdotool windowfocus --sync "$WID" 2>/dev/null || true; xdotool key "$1"; sleep 0.2; }
+
+# Waits for the window of the program started as GAME_PID (or, under Wine, the one titled ヌモリカ); sets WID and STARTUP_MS.
+wait_window() {
+    local t0=$1
+    for _ in $(seq 1 300); do
+        # Wine has hidden windows of its own; the game's is the one shown.
+        for id in $( (xdotool search --pid "$GAME_PID" || xdotool search --name 'ヌモリカ') 2>/dev/null); do
+            if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
+                WID=$id
+                STARTUP_MS=$(( $(date +%s%3N) - t0 ))
+                sleep 0.5
+                return 0
+            fi
+        done
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its window appeared"
+        sleep 0.05
+    done
+    fail "no window appeared"
+}
+
+start_wine_game() {
+    local t0
+    t0=$(date +%s%3N)
+    (cd "$GAME_DIR" && exec wine numorika.exe) &
+    GAME_PID=$!
+    wait_window "$t0"
+}
+
+start_linux_game() {
+    local t0
+    t0=$(date +%s%3N)
+    (cd "$1" && SDL_AUDIODRIVER=dummy exec "$LINUX_BINARY") &
+    GAME_PID=$!
+    wait_window "$t0"
+}
+
+# CPU time (user + system, in clock ticks) of a process.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# From the title to puzzle 001 with three cells filled and two crossed, the pointer off the board.
+mark_puzzle_001() {
+    click 430 350
+    click 315 175
+    click 145 110
+    for c in 0 1 2; do click "$(cell_x "$c")" "$(cell_y 0)" 1; done
+    for c in 5 6; do click "$(cell_x "$c")" "$(cell_y 7)" 3; done
+    move 20 20
+}
+
+start_xvfb
+prepare_game
+cp "$DIST"/*.exe "$GAME_DIR/"
+
+# ---- The Linux frame of the state compared below ----
+LINUX_GAME=$WORK/linux-game
+mkdir -p "$LINUX_GAME/data" "$LINUX_GAME/tmp"
+cp -r "$GAME_DIR/quest" "$GAME_DIR/wave" "$LINUX_GAME/"
+start_linux_game "$LINUX_GAME"
+mark_puzzle_001
+shot win32-00-linux-marked
+key Escape
+wait_game || fail "the Linux build did not end with 0"
+
+# ---- The Windows build: title, menu, select, puzzle 000 solved ----
+start_wine_game
+echo "start to first frame under Wine (window shown): $STARTUP_MS ms"
+[ "$(client_size)" = 860x700 ] || fail "the client area is $(client_size), not 860x700"
+shot win32-01-title
+click 430 350
+shot win32-02-menu
+click 315 175
+shot win32-03-select
+click 95 110
+shot win32-04-play
+# Idle at the 60 setting: the play screen with the clock running, nothing moving.
+wine_pid=$GAME_PID
+server_pid=""
+for pid in $(pgrep wineserver || true); do
+    grep -qz "^WINEPREFIX=$WINEPREFIX\$" "/proc/$pid/environ" 2>/dev/null && server_pid=$pid
+done
+if [ -n "$wine_pid" ] && [ -n "$server_pid" ]; then
+    a=$(cpu_ticks "$wine_pid"); s=$(cpu_ticks "$server_pid")
+    sleep 5
+    b=$(cpu_ticks "$wine_pid"); t=$(cpu_ticks "$server_pid")
+    hz=$(getconf CLK_TCK)
+    awk -v g=$((b - a)) -v w=$((t - s)) -v hz="$hz" \
+        'BEGIN { printf "idle CPU at the 60 setting (play screen, 5 s): game %.1f %%, wineserver %.1f %%\n", 100 * g / hz / 5, 100 * w / hz / 5 }'
+fi
+solve_by_clicks 0
+sleep 4
+shot win32-05-congratulations
+red=$(convert "$ARTEFACTS/win32-05-congratulations.png" -crop 574x80+217+350 +repage \
+    -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
+awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board (red share $red)"
+click 600 650
+shot win32-06-select-cleared
+[ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"
+[ "$(stat -c %s "$GAME_DIR/data/save.dat")" = 2611 ] || fail "data/save.dat is not 2611 bytes"
+[ "$(byte_at "$GAME_DIR/data/save.dat" 0)" = 1 ] || fail "puzzle 000 is not recorded as cleared"
+label=$(region_difference "$ARTEFACTS/win32-03-select.png" "$ARTEFACTS/win32-06-select-cleared.png" 40x40+75+90)
+[ "${label%% *}" -gt 0 ] || fail "puzzle 000 still shows its number on the select screen"
+ls "$GAME_DIR"/data/*.tmp-* >/dev/null 2>&1 && fail "a temporary file was left in data/"
+
+# ---- Puzzle 001 marked: its board and clues match the Linux frame pixel for pixel ----
+key Return
+mark_puzzle_001
+shot win32-07-marked
+# The cells with the column clues above them, and the row clues.
+for area in 480x680+359+0 179x480+180+199; do
+    board=$(region_difference "$ARTEFACTS/win32-00-linux-marked.png" "$ARTEFACTS/win32-07-marked.png" $area)
+    [ "${board%% *}" = 0 ] || fail "the Windows board ($area) differs from the Linux one in ${board%% *} pixels"
+done
+clues=$(region_difference "$ARTEFACTS/win32-00-linux-marked.png" "$ARTEFACTS/win32-07-marked.png" 840x680+0+0)
+echo "whole frame against Linux: ${clues%% *} pixels differ (the clock and the overlay texts' faces)"
+rm -f "$GAME_DIR/data/win_xy.dat"
+key Escape
+wait_game || fail "Escape did not end the Windows build with 0"
+[ -f "$GAME_DIR/data/win_xy.dat" ] || fail "Escape did not write data/win_xy.dat"
+
+# ---- Presentation figures in a real window ----
+(cd "$GAME_DIR" && wine "$PRESENT_BENCH" .)
+echo "Windows window journey passed"
