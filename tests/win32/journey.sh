@@ -36,10 +36,10 @@ wait_window() {
                 return 0
             fi
         done
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its window appeared"
+        kill -0 "$GAME_PID" 2>/dev/null || return 1
         sleep 0.05
     done
-    fail "no window appeared"
+    return 1
 }
 
 start_wine_game() {
@@ -47,15 +47,20 @@ start_wine_game() {
     t0=$(date +%s%3N)
     (cd "$GAME_DIR" && exec wine numorika.exe) &
     GAME_PID=$!
-    wait_window "$t0"
+    wait_window "$t0" || fail "no window of the Windows build appeared"
 }
 
+# The Linux build makes the reference frame; its start is tried twice, as it is not what is tested here.
 start_linux_game() {
-    local t0
-    t0=$(date +%s%3N)
-    (cd "$1" && SDL_AUDIODRIVER=dummy exec "$LINUX_BINARY") &
-    GAME_PID=$!
-    wait_window "$t0"
+    local t0 attempt
+    for attempt in 1 2; do
+        t0=$(date +%s%3N)
+        (cd "$1" && SDL_AUDIODRIVER=dummy exec "$LINUX_BINARY") &
+        GAME_PID=$!
+        wait_window "$t0" && return 0
+        wait "$GAME_PID" 2>/dev/null || true
+    done
+    fail "no window of the Linux build appeared"
 }
 
 # CPU time (user + system, in clock ticks) of a process.
@@ -89,6 +94,9 @@ wait_game || fail "the Linux build did not end with 0"
 start_wine_game
 echo "start to first frame under Wine (window shown): $STARTUP_MS ms"
 [ "$(client_size)" = 860x700 ] || fail "the client area is $(client_size), not 860x700"
+# The icon of the program's resources reaches the window (its 32-pixel image: the picture the program
+# would fall back to has only 64).
+xprop -id "$WID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window does not show the resource icon"
 shot win32-01-title
 click 430 350
 shot win32-02-menu

@@ -15,6 +15,9 @@ TARGETS=(numorika numorika-analyse numorika_tests numorika-bench-frame numorika-
 configure_and_build "$WIN" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/src/platform/win32/toolchain-mingw64.cmake" -DNUMORIKA_HOST_TOOLS="$ROOT/build"
 "$ROOT/scripts/windows.sh" "$WIN/dist" | tail -n 1
+for exe in numorika numorika-analyse; do
+    strings -el "$WIN/dist/numorika/$exe.exe" | grep -qx "$exe.exe" || { echo "FAIL: $exe.exe has no version information" >&2; exit 1; }
+done
 
 TEMP=$(mktemp -d /tmp/numorika-wine-XXXXXX)
 trap 'WINEPREFIX=$TEMP/prefix wineserver -k 2>/dev/null || true; rm -rf "$TEMP"' EXIT
@@ -29,23 +32,9 @@ wineserver -w
 echo "Wine prefix made in $((SECONDS - start)) s"
 
 echo "Unit and screen tests of the Windows build under Wine (no display)"
-# Two shards side by side; each writes its own log, shown when it fails.
-pids=()
-for shard in 0 1; do
-    (cd "$WIN" && GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard wine tests/numorika_tests.exe --gtest_brief=1 \
-        >"$TEMP/shard$shard.log" 2>&1) &
-    pids+=($!)
-done
-failed=0
-for shard in 0 1; do
-    if ! wait "${pids[$shard]}"; then
-        cat "$TEMP/shard$shard.log"
-        failed=1
-    else
-        grep -E "^\[  PASSED|^\[  SKIPPED" "$TEMP/shard$shard.log" | sed "s/^/shard $shard: /"
-    fi
-done
-[ "$failed" = 0 ] || { echo "FAIL: unit tests under Wine" >&2; exit 1; }
+# Left out: one solver test (every 4 x 4 picture) that exercises no platform code and spends a minute in
+# Wine's heap, against a quarter of a second natively, where it runs in the native build's tests.
+(cd "$WIN" && wine tests/numorika_tests.exe --gtest_brief=1 --gtest_filter=-CompleteSolver.AgreesWithEveryFourByFourPicture)
 
 echo "Composition cost under Wine"
 (cd "$WIN/dist/numorika" && wine "$WIN/bench/numorika-bench-frame.exe" .)

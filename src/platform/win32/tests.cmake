@@ -9,9 +9,10 @@ add_subdirectory(${GTEST_SOURCE} ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_
 
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp ${PROJECT_SOURCE_DIR}/tests/support/*.cpp
      ${PROJECT_SOURCE_DIR}/src/platform/win32/tests/*_test.cpp)
-# These watch files with inotify, fork the game, or read a child's POSIX exit status.
+# These watch files with inotify, fork the game, or read a child's POSIX exit status; the art tests
+# read the committed (compressed) PNGs and check the authoring tool, which is built for Linux only.
 list(REMOVE_ITEM TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/flow_suspend_test.cpp ${PROJECT_SOURCE_DIR}/tests/shell_files_test.cpp
-     ${PROJECT_SOURCE_DIR}/tests/solver_cli_test.cpp)
+     ${PROJECT_SOURCE_DIR}/tests/solver_cli_test.cpp ${PROJECT_SOURCE_DIR}/tests/art_test.cpp)
 add_executable(numorika_tests ${TEST_SOURCES} ${PROJECT_SOURCE_DIR}/tools/content/likeness.cpp)
 target_include_directories(numorika_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(numorika_tests PRIVATE numorika_shell numorika_engine numorika_headless numorika_win32 gtest gtest_main)
