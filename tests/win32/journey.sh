@@ -143,7 +143,7 @@ for area in 480x680+359+0 179x480+180+199; do
     [ "${board%% *}" = 0 ] || fail "the Windows board ($area) differs from the Linux one in ${board%% *} pixels"
 done
 clues=$(region_difference "$ARTEFACTS/win32-00-linux-marked.png" "$ARTEFACTS/win32-07-marked.png" 840x680+0+0)
-echo "whole frame against Linux: ${clues%% *} pixels differ (the clock and the overlay texts' faces)"
+echo "whole frame against Linux: ${clues%% *} pixels differ (the overlay texts, rasterised by GDI)"
 rm -f "$GAME_DIR/data/win_xy.dat"
 key Escape
 wait_game || fail "Escape did not end the Windows build with 0"

@@ -36,6 +36,15 @@ echo "Unit and screen tests of the Windows build under Wine (no display)"
 # Wine's heap, against a quarter of a second natively, where it runs in the native build's tests.
 (cd "$WIN" && wine tests/numorika_tests.exe --gtest_brief=1 --gtest_filter=-CompleteSolver.AgreesWithEveryFourByFourPicture)
 
+echo "The analyser: the Windows program answers as the Linux one"
+printf 'width 3\nheight 2\nrows\n3\n1\ncolumns\n1\n2\n1\n' >"$TEMP/u.non"
+for args in "line|3 1|.....#.............." "check|u.non"; do
+    IFS='|' read -r -a argv <<<"$args"
+    want=$(cd "$TEMP" && "$ROOT/build/numorika-analyse" "${argv[@]}")
+    got=$(cd "$TEMP" && wine "$WIN/dist/numorika/numorika-analyse.exe" "${argv[@]}" | tr -d '\r')
+    [ "$got" = "$want" ] || { printf 'FAIL: numorika-analyse.exe %s gave\n%s\nnot\n%s\n' "$args" "$got" "$want" >&2; exit 1; }
+done
+
 echo "Composition cost under Wine"
 (cd "$WIN/dist/numorika" && wine "$WIN/bench/numorika-bench-frame.exe" .)
 
