@@ -121,14 +121,10 @@ fi
 solve_by_clicks 0
 sleep 4
 shot win32-05-congratulations
-red=$(convert "$ARTEFACTS/win32-05-congratulations.png" -crop 574x80+217+350 +repage \
-    -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
-awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board (red share $red)"
+expect_congratulations "$ARTEFACTS/win32-05-congratulations.png"
 click 600 650
 shot win32-06-select-cleared
-[ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"
-[ "$(stat -c %s "$GAME_DIR/data/save.dat")" = 2611 ] || fail "data/save.dat is not 2611 bytes"
-[ "$(byte_at "$GAME_DIR/data/save.dat" 0)" = 1 ] || fail "puzzle 000 is not recorded as cleared"
+expect_puzzle_000_saved
 label=$(region_difference "$ARTEFACTS/win32-03-select.png" "$ARTEFACTS/win32-06-select-cleared.png" 40x40+75+90)
 [ "${label%% *}" -gt 0 ] || fail "puzzle 000 still shows its number on the select screen"
 ls "$GAME_DIR"/data/*.tmp-* >/dev/null 2>&1 && fail "a temporary file was left in data/"

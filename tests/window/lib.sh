@@ -115,3 +115,17 @@ solve_by_clicks() {
         xdotool "${args[@]}"
     done
 }
+
+# Fails unless the screenshot shows the red Congratulations word over the board (x 217..790, y 350..429).
+expect_congratulations() {
+    local red
+    red=$(convert "$1" -crop 574x80+217+350 +repage -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
+    awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board (red share $red)"
+}
+
+# Fails unless data/save.dat is whole and records puzzle 000 as cleared.
+expect_puzzle_000_saved() {
+    [ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"
+    [ "$(stat -c %s "$GAME_DIR/data/save.dat")" = 2611 ] || fail "data/save.dat is not 2611 bytes"
+    [ "$(byte_at "$GAME_DIR/data/save.dat" 0)" = 1 ] || fail "puzzle 000 is not recorded as cleared"
+}
