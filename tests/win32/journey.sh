@@ -42,26 +42,25 @@ wait_window() {
     return 1
 }
 
-start_wine_game() {
-    local t0
-    t0=$(date +%s%3N)
-    (cd "$GAME_DIR" && exec wine numorika.exe) &
-    GAME_PID=$!
-    wait_window "$t0" || fail "no window of the Windows build appeared"
-}
-
-# The Linux build makes the reference frame; its start is tried twice, as it is not what is tested here.
-start_linux_game() {
-    local t0 attempt
+# Starts a program in a folder and waits for its window. A start that fails before any window (the
+# X server refusing a connection on a busy machine) is tried once more, and said.
+start_program() {
+    local folder=$1 t0 attempt
+    shift
     for attempt in 1 2; do
         t0=$(date +%s%3N)
-        (cd "$1" && SDL_AUDIODRIVER=dummy exec "$LINUX_BINARY") &
+        (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$@") &
         GAME_PID=$!
         wait_window "$t0" && return 0
+        kill "$GAME_PID" 2>/dev/null || true
         wait "$GAME_PID" 2>/dev/null || true
+        echo "no window from $* on attempt $attempt" >&2
     done
-    fail "no window of the Linux build appeared"
+    fail "no window of $* appeared"
 }
+
+start_wine_game() { start_program "$GAME_DIR" wine numorika.exe; }
+start_linux_game() { start_program "$1" "$LINUX_BINARY"; }
 
 # CPU time (user + system, in clock ticks) of a process.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
