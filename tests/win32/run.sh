@@ -21,7 +21,11 @@ done
 
 TEMP=$(mktemp -d /tmp/numorika-wine-XXXXXX)
 trap 'WINEPREFIX=$TEMP/prefix wineserver -k 2>/dev/null || true; rm -rf "$TEMP"' EXIT
-export WINEPREFIX=$TEMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d" LANG=C.UTF-8
+export WINEPREFIX=$TEMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
+# A machine without a sound card: ALSA's null device stands in, so PlaySound really plays.
+export HOME=$TEMP/home
+mkdir -p "$HOME"
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 unset DISPLAY
 start=$SECONDS
 wine wineboot -i >/dev/null 2>&1

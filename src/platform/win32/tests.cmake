@@ -15,6 +15,6 @@ list(REMOVE_ITEM TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/flow_suspend_test.cpp 
      ${PROJECT_SOURCE_DIR}/tests/solver_cli_test.cpp ${PROJECT_SOURCE_DIR}/tests/art_test.cpp)
 add_executable(numorika_tests ${TEST_SOURCES} ${PROJECT_SOURCE_DIR}/tools/content/likeness.cpp)
 target_include_directories(numorika_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
-target_link_libraries(numorika_tests PRIVATE numorika_shell numorika_engine numorika_headless numorika_win32 gtest gtest_main)
+target_link_libraries(numorika_tests PRIVATE numorika_shell numorika_engine numorika_headless numorika_win32 winmm gtest gtest_main)
 target_compile_definitions(numorika_tests PRIVATE NUMORIKA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" NUMORIKA_BINARY_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(numorika_tests numorika-analyse)

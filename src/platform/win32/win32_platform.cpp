@@ -248,14 +248,15 @@ void Win32Platform::MessageBox(const char* caption, const char* text) {
     }
 }
 
-void Win32Platform::PlayWav(const uint8_t* image, size_t size, bool noStop) {
-    if (!image || size < 12) return;
-    // The images stay alive for the whole run, as an asynchronous memory sound requires. SND_NOSTOP
-    // drops the request while a sound of this process plays; without it the playing one is cut off.
-    // No sound device: PlaySound fails and the game plays silently.
+bool PlayWavImage(const uint8_t* image, size_t size, bool noStop) {
+    if (!image || size < 12) return false;
+    // SND_NOSTOP is exactly the game's noStop; without it PlaySound cuts off the playing sound.
     DWORD flags = SND_MEMORY | SND_ASYNC | SND_NODEFAULT | (noStop ? SND_NOSTOP : 0);
-    PlaySoundW(reinterpret_cast<LPCWSTR>(image), nullptr, flags);
+    return PlaySoundW(reinterpret_cast<LPCWSTR>(image), nullptr, flags) != FALSE;
 }
+
+// The game keeps its sound images for the whole run. No sound device: silence.
+void Win32Platform::PlayWav(const uint8_t* image, size_t size, bool noStop) { PlayWavImage(image, size, noStop); }
 
 uint32_t Win32Platform::TickMs() { return GetTickCount(); }
 

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// Plays a whole WAV image from memory asynchronously with PlaySound (the image must outlive the sound).
+// noStop: dropped while a sound of this process still plays; otherwise the playing one is cut off.
+// Returns whether the sound was started (false with no sound device).
+bool PlayWavImage(const uint8_t* image, size_t size, bool noStop);
+
 class Win32Platform : public Platform {
 public:
     Win32Platform();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/win32/game_folder.h"
+#include "platform/win32/win32_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -168,4 +170,17 @@ TEST(Win32Text, TheOverlayFaceAndAFallbackDrawInkOnAnOpaqueCell) {
         font->DrawSjis(s, -20, 30, text, 8);
         font->DrawSjis(s, 190, -10, text, 8);
     }
+}
+
+TEST(Win32Sound, NoStopDropsASoundWhileOneLastsAndOtherwiseTheNewOneCutsIn) {
+    if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no sound device";
+    std::vector<uint8_t> wav;
+    ASSERT_TRUE(platform::ReadWholeFile(NUMORIKA_SOURCE_DIR "/game/wave/ok.wav", wav));
+    EXPECT_TRUE(platform::PlayWavImage(wav.data(), wav.size(), false));
+    EXPECT_FALSE(platform::PlayWavImage(wav.data(), wav.size(), true)) << "noStop played over a lasting sound";
+    EXPECT_TRUE(platform::PlayWavImage(wav.data(), wav.size(), false)) << "the new sound did not cut in";
+    Sleep(1500);  // the sound (under a second) has ended
+    EXPECT_TRUE(platform::PlayWavImage(wav.data(), wav.size(), true));
+    PlaySoundW(nullptr, nullptr, 0);
+    EXPECT_FALSE(platform::PlayWavImage(wav.data(), 8, false));  // not a WAV image
 }
