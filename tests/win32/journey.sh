@@ -106,7 +106,10 @@ shot win32-04-play
 # Idle at the 60 setting: the play screen with the clock running, nothing moving.
 wine_pid=$GAME_PID
 server_pid=""
-for pid in $(pgrep wineserver || true); do
+for comm in /proc/[0-9]*/comm; do
+    pid=${comm#/proc/}
+    pid=${pid%/comm}
+    case "$(cat "$comm" 2>/dev/null)" in wineserver*) ;; *) continue ;; esac
     grep -qz "^WINEPREFIX=$WINEPREFIX\$" "/proc/$pid/environ" 2>/dev/null && server_pid=$pid
 done
 if [ -n "$wine_pid" ] && [ -n "$server_pid" ]; then
@@ -143,6 +146,19 @@ rm -f "$GAME_DIR/data/win_xy.dat"
 key Escape
 wait_game || fail "Escape did not end the Windows build with 0"
 [ -f "$GAME_DIR/data/win_xy.dat" ] || fail "Escape did not write data/win_xy.dat"
+
+# ---- A folder that cannot be written: the game keeps its files in %APPDATA%\numorika ----
+mv "$GAME_DIR/data" "$GAME_DIR/data.kept"
+echo "not a folder" >"$GAME_DIR/data"
+start_wine_game
+key Escape
+wait_game || fail "the game in the application data did not end with 0"
+roaming=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/numorika 2>/dev/null | head -n 1)
+[ -n "$roaming" ] || fail "no numorika folder in the application data"
+[ -f "$roaming/data/win_xy.dat" ] || fail "Escape did not write win_xy.dat in the application data"
+[ -d "$roaming/tmp" ] || fail "no tmp folder in the application data"
+cmp -s "$roaming/quest/data000.dat" "$GAME_DIR/quest/data000.dat" || fail "quest/ was not copied to the application data"
+[ "$(cat "$GAME_DIR/data")" = "not a folder" ] || fail "the program's folder was written"
 
 # ---- Presentation figures in a real window ----
 (cd "$GAME_DIR" && wine "$PRESENT_BENCH" .)

@@ -52,4 +52,6 @@ done
 echo "Composition cost under Wine"
 (cd "$WIN/dist/numorika" && wine "$WIN/bench/numorika-bench-frame.exe" .)
 
+# The Wine session of the runs above has no display; the window journey needs one that has.
+wineserver -w
 bash "$ROOT/tests/win32/journey.sh" "$WIN/dist/numorika" "$ROOT/build/numorika" "$WIN/artefacts" "$WIN/bench/numorika-bench-win32-present.exe"

@@ -1,8 +1,6 @@
 // The Windows backend's program entry: choose the game's folder, install the platform, open the window.
 #include <windows.h>
 
-#include <cstdio>
-
 #include "platform/host.h"
 #include "platform/win32/game_folder.h"
 #include "platform/win32/win32_platform.h"
@@ -16,10 +14,7 @@ int RunHost(int /*argc*/, char** /*argv*/, const char* caption, const Surface* i
     Win32Platform win32;
     Install(&win32);
     HostWindow window = plan();
-    if (!win32.CreateGameWindow(caption, window.x, window.y, window.clientWidth, window.clientHeight, icon)) {
-        std::fprintf(stderr, "numorika: cannot create the window (error %lu)\n", GetLastError());
-        return 1;
-    }
+    if (!win32.CreateGameWindow(caption, window.x, window.y, window.clientWidth, window.clientHeight, icon)) return 1;
     return win32.Run();
 }
 

@@ -6,6 +6,8 @@
 #include <mmsystem.h>
 #undef MessageBox
 
+#include <cstdio>
+
 #include "platform/row_hash.h"
 #include "platform/win32/wide.h"
 
@@ -143,7 +145,10 @@ bool Win32Platform::CreateGameWindow(const char* caption, int x, int y, int clie
     windowClass.hIconSm = large;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&windowClass)) return false;
+    if (!RegisterClassExW(&windowClass)) {
+        std::fprintf(stderr, "numorika: cannot register the window class (error %lu)\n", GetLastError());
+        return false;
+    }
 
     // The saved position is the outer corner; the frame around the fixed client area is the system's.
     RECT outer{0, 0, clientWidth, clientHeight};
@@ -151,7 +156,10 @@ bool Win32Platform::CreateGameWindow(const char* caption, int x, int y, int clie
     impl_->window = CreateWindowExW(0, kWindowClass, Widen(caption).c_str(), kWindowStyle, x, y,
                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                                     impl_->instance, nullptr);
-    if (!impl_->window) return false;
+    if (!impl_->window) {
+        std::fprintf(stderr, "numorika: cannot create the window (error %lu)\n", GetLastError());
+        return false;
+    }
     WndProc(Msg::Create, 0, 0);
     ShowWindow(impl_->window, SW_SHOWNORMAL);
     UpdateWindow(impl_->window);

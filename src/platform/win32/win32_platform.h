@@ -19,7 +19,7 @@ public:
 
     // Creates the window hidden at the outer position (x, y) with the given client size, the icon of the
     // program's resources (or the given surface when the resource is missing), delivers Msg::Create,
-    // then shows it. Returns false when the window cannot be created.
+    // then shows it. Returns false, after printing one line, when the window cannot be created.
     bool CreateGameWindow(const char* caption, int x, int y, int clientWidth, int clientHeight, const Surface* icon);
 
     // Runs the message loop until PostQuit or the window's end; returns the exit code.
