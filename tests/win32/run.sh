@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build's tests: cross-builds the programs and the unit tests, writes the player's folder,
 # makes a private Wine prefix in a temporary folder (with "ＭＳ Ｐゴシック" replaced by the installed
-# Monapo, the face the Linux build's alias rules choose, and Meiryo by IPA P Gothic), runs the unit and screen tests under Wine with
-# no display, then the real-window journey under Wine and Xvfb. Called by test.sh after the native build.
+# Monapo, the face the Linux build's alias rules choose, and Meiryo by IPA P Gothic), runs the unit and
+# screen tests under Wine with no display, then the real-window journey under Wine and Xvfb.
+# Called by test.sh after the native build.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$ROOT/scripts/deps.sh"
