@@ -75,7 +75,8 @@ mark_puzzle_001() {
     move 20 20
 }
 
-start_xvfb
+# Wide enough for the scale 1 window (1290 x 1050 client) at the end.
+start_xvfb 1920x1200
 prepare_game
 cp "$DIST"/*.exe "$GAME_DIR/"
 
@@ -159,6 +160,20 @@ roaming=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/numorika 2>/dev/nu
 [ -d "$roaming/tmp" ] || fail "no tmp folder in the application data"
 cmp -s "$roaming/quest/data000.dat" "$GAME_DIR/quest/data000.dat" || fail "quest/ was not copied to the application data"
 [ "$(cat "$GAME_DIR/data")" = "not a folder" ] || fail "the program's folder was written"
+
+# ---- Scale 1 from a hand-written data\win_size.dat: the 1290 x 1050 client, clicks mapped back ----
+rm "$GAME_DIR/data"
+mv "$GAME_DIR/data.kept" "$GAME_DIR/data"
+printf '\001\000\000\000' >"$GAME_DIR/data/win_size.dat"
+start_wine_game
+[ "$(client_size)" = 1290x1050 ] || fail "the scale 1 client area is $(client_size), not 1290x1050"
+shot win32-08-scale1-title
+click 645 525
+shot win32-09-scale1-menu
+menu=$(region_difference "$ARTEFACTS/win32-08-scale1-title.png" "$ARTEFACTS/win32-09-scale1-menu.png" 1290x1050+0+0)
+[ "${menu%% *}" -gt 1000 ] || fail "a click at the scaled title's centre did not open the menu"
+key Escape
+wait_game || fail "the scale 1 window did not end with 0"
 
 # ---- Presentation figures in a real window ----
 (cd "$GAME_DIR" && wine "$PRESENT_BENCH" .)

@@ -33,10 +33,11 @@ prepare_game() {
     cp "$GAME_SOURCE"/quest/*.dat "$GAME_DIR/quest/" 2>/dev/null || true
 }
 
+# The screen is 1280 x 1024 unless a size (WxH) is given.
 start_xvfb() {
     local fifo=$WORK/displayfd
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local number
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
