@@ -22,6 +22,9 @@ echo "The installed game and its Debian package"
 echo "The picture maker in the real window (extra menu entries)"
 bash "$ROOT/tests/window/maker_journey.sh" "$ROOT/build-extra/numorika" "$ROOT/game" "$ROOT/build-extra/artefacts/maker_journey"
 
+# The Windows build: cross-built, its tests and a real-window journey under Wine.
+"$ROOT/tests/win32/run.sh"
+
 TARGETS=(numorika_tests numorika-analyse)
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORIKA_SANITIZE=ON $STRICT
 echo "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"

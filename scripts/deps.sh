@@ -11,6 +11,9 @@ WEB_TEST_PACKAGES="chromium"
 # Xlib: the window's legacy name (the game) and the cursor probe (the window tests).
 BUILD_PACKAGES="$BUILD_PACKAGES libx11-dev"
 TEST_PACKAGES="$TEST_PACKAGES libxfixes-dev"
+# The Windows build (scripts/windows.sh) and its tests under Wine (tests/win32/run.sh).
+WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix googletest zip"
+WINDOWS_TEST_PACKAGES="wine wine64"
 
 ensure_packages() {
     local missing=()

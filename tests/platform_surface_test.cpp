@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "platform/row_hash.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -100,3 +101,33 @@ TEST(Text, OverlayFontDrawsBlackOnAnOpaqueWhiteCell) {
 }
 
 }  // namespace
+
+TEST(RowHash, TheChangedBandCoversExactlyTheRowsThatDiffer) {
+    platform::Surface frame(40, 30, 0xFFFFFF);
+    std::vector<uint64_t> hashes;
+    auto band = platform::FindChangedBand(hashes, frame, 40, 30, false);
+    EXPECT_EQ(band.first, 0);  // the first frame: everything
+    EXPECT_EQ(band.last, 29);
+    band = platform::FindChangedBand(hashes, frame, 40, 30, false);
+    EXPECT_LT(band.last, band.first);  // unchanged
+    frame.At(3, 5) = 0;
+    frame.At(39, 25) = 1;
+    band = platform::FindChangedBand(hashes, frame, 40, 30, false);
+    EXPECT_EQ(band.first, 5);
+    EXPECT_EQ(band.last, 25);
+    platform::FindChangedBand(hashes, frame, 39, 30, false);  // presenting one column less
+    frame.At(39, 12) = 0;  // right of the presented width: not shown, not sent
+    band = platform::FindChangedBand(hashes, frame, 39, 30, false);
+    EXPECT_LT(band.last, band.first);
+    frame.At(38, 12) = 5;
+    frame.At(38, 14) = 5;
+    band = platform::FindChangedBand(hashes, frame, 39, 30, false);
+    EXPECT_EQ(band.first, 12);
+    EXPECT_EQ(band.last, 14);
+    band = platform::FindChangedBand(hashes, frame, 40, 30, true);  // the window lost its contents
+    EXPECT_EQ(band.first, 0);
+    EXPECT_EQ(band.last, 29);
+    band = platform::FindChangedBand(hashes, frame, 40, 20, false);  // another size: everything again
+    EXPECT_EQ(band.first, 0);
+    EXPECT_EQ(band.last, 19);
+}

@@ -100,7 +100,11 @@ using SoundDeathTest = Sound;
 TEST_F(SoundDeathTest, AMissingFileEndsTheGameWithItsMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::filesystem::remove(Path("wave/paint.wav"));
-    EXPECT_EXIT(LoadSoundImages(), testing::ExitedWithCode(255),
+    // exit(-1): status 255 where exit statuses are one byte, -1 where they are 32 bits.
+    auto endedWithMinusOne = [](int status) {
+        return testing::ExitedWithCode(255)(status) || testing::ExitedWithCode(-1)(status);
+    };
+    EXPECT_EXIT(LoadSoundImages(), endedWithMinusOne,
                 "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
 }
 

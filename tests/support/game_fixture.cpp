@@ -1,10 +1,9 @@
 // The shared test fixture.
 #include "support/game_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "platform/png.h"
 #include "platform/resources.h"
@@ -17,9 +16,14 @@ void GameTest::SetUp() {
     ResetGameState();
     platform::Install(&platform_);
     previous_ = fs::current_path();
-    char pattern[] = "/tmp/numorika-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    // A fresh folder of its own under the system's temporary folder.
+    std::random_device seed;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
+        fs::path candidate = fs::temp_directory_path() / ("numorika-test-" + std::to_string(seed()));
+        if (fs::create_directory(candidate, error)) folder_ = candidate;
+    }
+    ASSERT_FALSE(folder_.empty()) << "no temporary folder";
     for (const char* dir : {"data", "tmp", "quest", "wave"}) fs::create_directory(folder_ / dir);
     for (const char* wav : {"ok.wav", "select.wav", "paint.wav"})
         fs::copy_file(fs::path(NUMORIKA_SOURCE_DIR) / "game/wave" / wav, folder_ / "wave" / wav);
@@ -47,7 +51,7 @@ const platform::Surface& GameTest::PaintFrame() {
 void GameTest::SaveFrame(const std::string& name) {
     fs::path dir = fs::path(NUMORIKA_BINARY_DIR) / "artefacts";
     fs::create_directories(dir);
-    platform::WritePng((dir / (name + ".png")).c_str(), platform_.presented);
+    platform::WritePng((dir / (name + ".png")).string().c_str(), platform_.presented);
 }
 
 void GameTest::WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {

@@ -75,9 +75,7 @@ shot journey-06-congratulations
 congratulations_shown "$ARTEFACTS/journey-06-congratulations.png"
 click 600 650
 shot journey-07-select-cleared
-[ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"
-[ "$(stat -c %s "$GAME_DIR/data/save.dat")" = 2611 ] || fail "data/save.dat is not 2611 bytes"
-[ "$(byte_at "$GAME_DIR/data/save.dat" 0)" = 1 ] || fail "puzzle 000 is not recorded as cleared"
+expect_puzzle_000_saved
 # The select screen shows the picture in place of the number: the thumbnail's cells at (75 + 2c, 90 + 2r).
 for rc in "0 0" "5 5" "3 10" "10 3"; do
     set -- $rc

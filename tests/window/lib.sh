@@ -33,10 +33,11 @@ prepare_game() {
     cp "$GAME_SOURCE"/quest/*.dat "$GAME_DIR/quest/" 2>/dev/null || true
 }
 
+# The screen is 1280 x 1024 unless a size (WxH) is given.
 start_xvfb() {
     local fifo=$WORK/displayfd
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local number
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
@@ -140,4 +141,11 @@ congratulations_shown() {
     local red
     red=$(convert "$1" -crop 574x80+217+350 +repage -fx "r > 0.6 && g < 0.35 && b < 0.35" -format "%[fx:mean]" info:)
     awk -v red="$red" 'BEGIN { exit !(red > 0.05) }' || fail "no Congratulations over the board in $1 (red share $red)"
+}
+
+# Fails unless data/save.dat is whole and records puzzle 000 as cleared.
+expect_puzzle_000_saved() {
+    [ -f "$GAME_DIR/data/save.dat" ] || fail "no data/save.dat after the clear"
+    [ "$(stat -c %s "$GAME_DIR/data/save.dat")" = 2611 ] || fail "data/save.dat is not 2611 bytes"
+    [ "$(byte_at "$GAME_DIR/data/save.dat" 0)" = 1 ] || fail "puzzle 000 is not recorded as cleared"
 }

@@ -1,6 +1,8 @@
 // SDL2 backend: turns SDL events into the game's window messages and shows finished frames.
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/row_hash.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -96,21 +98,6 @@ uint32_t VirtualKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>('0' + (key - SDLK_0));
     return 0;
-}
-
-// A 64-bit hash of one row in four independent lanes, so the multiplies overlap.
-uint64_t RowHash(const uint32_t* pixels, int count) {
-    constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
-    uint64_t lane[4] = {1, 2, 3, 4};
-    int i = 0;
-    for (; i + 8 <= count; i += 8)
-        for (int j = 0; j < 4; ++j) {
-            uint64_t word = uint64_t(pixels[i + 2 * j]) << 32 | pixels[i + 2 * j + 1];
-            lane[j] = (lane[j] ^ word) * k;
-        }
-    for (; i < count; ++i) lane[0] = (lane[0] ^ pixels[i]) * k;
-    uint64_t h = lane[0] ^ (lane[1] >> 7) ^ (lane[2] << 13) ^ (lane[3] >> 29) ^ (lane[1] * k) ^ (lane[3] * (k + 2));
-    return h ^ (h >> 31);
 }
 
 bool IsRealDisplayDriver(const char* driver) {
@@ -320,17 +307,8 @@ void SdlPlatform::Present(const Surface& frame, int width, int height) {
         impl_->rowHashes.clear();
     } else {
         // Another window format: only the band of rows whose hashes changed is converted and sent.
-        std::vector<uint64_t>& hashes = impl_->rowHashes;
-        bool all = fullRepaint;
-        if (hashes.size() != static_cast<size_t>(height)) hashes.assign(static_cast<size_t>(height), 0), all = true;
-        for (int y = 0; y < height; ++y) {
-            uint64_t h = RowHash(&frame.pixels[static_cast<size_t>(y) * frame.width], width);
-            if (h != hashes[static_cast<size_t>(y)] || all) {
-                hashes[static_cast<size_t>(y)] = h;
-                first = std::min(first, y);
-                last = y;
-            }
-        }
+        const ChangedBand changed = FindChangedBand(impl_->rowHashes, frame, width, height, fullRepaint);
+        first = changed.first, last = changed.last;
         if (last < 0) return;
         SDL_ConvertPixels(width, last - first + 1, SDL_PIXELFORMAT_RGB888,
                           &frame.pixels[static_cast<size_t>(first) * frame.width], frame.width * 4,

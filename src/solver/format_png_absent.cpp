@@ -1,0 +1,18 @@
+// PNG pictures in a build without libpng (Windows): the other formats are read as everywhere, a PNG is
+// refused with a plain reason, and solutions are not written as PNG.
+#include "solver/puzzle_formats.h"
+
+namespace solver::formats {
+
+bool ReadPng(std::string_view, PuzzleFile&, std::string& error) {
+    error = "PNG: pictures are not read by this build of the program";
+    return false;
+}
+
+}  // namespace solver::formats
+
+namespace solver {
+
+bool WriteBoardsPng(const char*, const std::vector<std::vector<uint8_t>>&, int, int) { return false; }
+
+}  // namespace solver
