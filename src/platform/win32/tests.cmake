@@ -11,8 +11,9 @@ file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp 
      ${PROJECT_SOURCE_DIR}/src/platform/win32/tests/*_test.cpp)
 # These watch files with inotify, fork the game, or read a child's POSIX exit status; the art tests
 # read the committed (compressed) PNGs and check the authoring tool, which is built for Linux only; the
-# puzzle-file readers are portable code whose PNG pictures need libpng, so they are tested natively.
-list(REMOVE_ITEM TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/flow_suspend_test.cpp ${PROJECT_SOURCE_DIR}/tests/shell_files_test.cpp
+# puzzle-file readers are portable code whose PNG pictures need libpng, so they are tested natively; the
+# player's folder of an installed Linux game is the POSIX side's (Windows keeps its own folder rule).
+list(REMOVE_ITEM TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/player_folder_test.cpp ${PROJECT_SOURCE_DIR}/tests/flow_suspend_test.cpp ${PROJECT_SOURCE_DIR}/tests/shell_files_test.cpp
      ${PROJECT_SOURCE_DIR}/tests/solver_cli_test.cpp ${PROJECT_SOURCE_DIR}/tests/art_test.cpp
      ${PROJECT_SOURCE_DIR}/tests/puzzle_formats_test.cpp)
 add_executable(numorika_tests ${TEST_SOURCES} ${PROJECT_SOURCE_DIR}/tools/content/likeness.cpp)
