@@ -4,8 +4,8 @@
 #   fuzz/run.sh                   every target for 10 s, two at a time
 #   fuzz/run.sh 600 6             every target for 600 s, six at a time
 #   FUZZ_RUNS=10000000 fuzz/run.sh 0 6    a long run: ten million inputs each
-# What a run learns goes into build-fuzz/corpus/<loader>/ (kept between runs); a crash leaves its
-# input in build-fuzz/crashes/ and fails the script.
+# Each run starts from the committed seeds in a fresh build-fuzz/corpus/<loader>/; FUZZ_KEEP=1 goes
+# on from what the last run learnt. A crash leaves its input in build-fuzz/crashes/ and fails the script.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SECONDS_EACH=${1:-10}
@@ -21,6 +21,7 @@ mkdir -p "$BUILD/crashes"
 
 run_one() {
     local loader=$1 corpus=$BUILD/corpus/$1 log=$BUILD/fuzz_$1.log
+    [ "${FUZZ_KEEP:-0}" = 1 ] || rm -rf "$corpus"
     mkdir -p "$corpus"
     cp -n "$ROOT/fuzz/corpus/$loader"/* "$corpus/" 2>/dev/null || true
     local limit=(-max_total_time="$SECONDS_EACH")

@@ -3,6 +3,8 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-monapo fonts-ipafont-gothic"
 TEST_PACKAGES="libgtest-dev xvfb xdotool x11-utils xfonts-base imagemagick"
+# tests/attacks/run.sh: clang and its libFuzzer runtime for the fuzz targets.
+ATTACK_PACKAGES="clang libclang-rt-14-dev"
 
 ensure_packages() {
     local missing=()
