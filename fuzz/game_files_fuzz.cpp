@@ -126,6 +126,13 @@ void Load(const uint8_t* data, size_t size) {
 void VisitEveryScreen(uint64_t seed, bool paint) {
     std::mt19937_64 random(seed);
     for (int16_t scene : kScenes) {
+        // The play and clear screens are only ever entered with a started puzzle, as the select
+        // screen starts one; the other screens are entered directly.
+        if (scene == Play || scene == Clear) {
+            g.puzzleNumber = static_cast<uint8_t>(1 + random() % 100);
+            if (g.currentSet >= kSetCount) g.currentSet = 0;
+            StartPuzzle(true);
+        }
         g.scene = scene;
         for (int i = 0; i < 6; ++i) {
             int x = static_cast<int>(random() % 900) - 20, y = static_cast<int>(random() % 740) - 20;

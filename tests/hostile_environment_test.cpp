@@ -159,7 +159,7 @@ TEST_F(HostileEnvironment, AMissingJapaneseFaceIsSaidOnceWithThePackagesThatProv
             auto other = platform::Font::Open(platform::kDefaultFamily, 16);
             g.scene = Title;
             platform::Send(Msg::Paint);
-            std::exit(0);
+            _exit(0);  // not std::exit: a sanitizer build's exit report would join the output
         },
         testing::ExitedWithCode(0), once);
     // With the system's own faces, nothing is said.
@@ -167,7 +167,7 @@ TEST_F(HostileEnvironment, AMissingJapaneseFaceIsSaidOnceWithThePackagesThatProv
         {
             CreateWindow();
             auto other = platform::Font::Open(platform::kDefaultFamily, 16);
-            std::exit(other ? 0 : 4);
+            _exit(other ? 0 : 4);
         },
         testing::ExitedWithCode(0), "^$");
 }
