@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the game's files with clang (build-fuzz/, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each from its committed seeds in fuzz/corpus/<loader>/.
-#   fuzz/run.sh                   every target for 10 s, two at a time
+#   fuzz/run.sh                   every target for 10 s, two at a time (as test.sh does)
 #   fuzz/run.sh 600 6             every target for 600 s, six at a time
 #   FUZZ_RUNS=10000000 fuzz/run.sh 0 6    a long run: ten million inputs each
 # Each run starts from the committed seeds in a fresh build-fuzz/corpus/<loader>/; FUZZ_KEEP=1 goes

@@ -10,7 +10,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$ROOT/scripts/deps.sh"
 ensure_packages $ATTACK_PACKAGES
-FUZZ_SECONDS=${FUZZ_SECONDS:-8}
+FUZZ_SECONDS=${FUZZ_SECONDS:-10}
 SOAK_SECONDS=${SOAK_SECONDS:-20}
 SANITIZER_ENV=(ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp"
                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1)
