@@ -30,3 +30,5 @@ configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DN
 echo "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$ROOT/build-sanitize/tests/numorika_tests" --gtest_brief=1
+
+"$ROOT/tests/attacks/run.sh"

@@ -14,6 +14,8 @@ TEST_PACKAGES="$TEST_PACKAGES libxfixes-dev"
 # The Windows build (scripts/windows.sh) and its tests under Wine (tests/win32/run.sh).
 WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix googletest zip"
 WINDOWS_TEST_PACKAGES="wine wine64"
+# tests/attacks/run.sh: clang and its libFuzzer runtime for the fuzz targets.
+ATTACK_PACKAGES="clang libclang-rt-14-dev"
 
 ensure_packages() {
     local missing=()

@@ -272,16 +272,43 @@ TEST_F(Flow, ChangingPuzzleOnAnUntouchedBoardWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(Path("data")));
 }
 
-TEST_F(Flow, ASuspendFileThatCannotBeCreatedStillMarksThePuzzleUntilTheNextRefresh) {
+// A suspend that did not reach the disk must not show LOAD: not marked, nothing resumed, one box.
+TEST_F(Flow, ASuspendThatCannotBeWrittenIsNotMarkedAndIsToldOnce) {
+    struct Case {
+        const char* name;
+        void (*breakFolder)(const std::filesystem::path& game);
+        bool suspendFileWritten;
+    } cases[] = {
+        {"no tmp folder", [](const std::filesystem::path& game) { std::filesystem::remove_all(game / "tmp"); }, false},
+        {"save.dat cannot be replaced",
+         [](const std::filesystem::path& game) { std::filesystem::create_directories(game / "data/save.dat/x"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(46);
+        g.board[0] = Filled;
+        c.breakFolder(Path(""));
+        platform_.messageBoxes.clear();
+        SuspendOrChangePuzzle();
+        EXPECT_EQ(g.scene, PuzzleSelect);
+        EXPECT_EQ(g.suspendedFlags[46], 0);
+        ASSERT_EQ(platform_.messageBoxes.size(), 1u);
+        EXPECT_NE(platform_.messageBoxes[0].find("中断したゲームを保存できませんでした"), std::string::npos);
+        EXPECT_EQ(Exists("tmp/data046.tmp"), c.suspendFileWritten);
+        // Started again, the puzzle is a fresh one.
+        Start(46);
+        EXPECT_EQ(g.board[0], Blank);
+        std::filesystem::remove_all(Path("data/save.dat"));
+        std::filesystem::create_directories(Path("tmp"));
+        std::filesystem::remove(Path("tmp/data046.tmp"));
+    }
+    // The working case says nothing.
     Start(46);
     g.board[0] = Filled;
-    std::filesystem::remove_all(Path("tmp"));
+    platform_.messageBoxes.clear();
     SuspendOrChangePuzzle();
-    EXPECT_EQ(g.scene, PuzzleSelect);
     EXPECT_EQ(g.suspendedFlags[46], 1);
-    EXPECT_EQ(ReadFile("data/save.dat").at(1300 + 46), 1);
-    RefreshSuspendedFlags();
-    EXPECT_EQ(g.suspendedFlags[46], 0);
+    EXPECT_TRUE(platform_.messageBoxes.empty());
 }
 
 TEST_F(Flow, RetryEmptiesTheBoardAndResetsTheToolsWithOrWithoutTheClock) {

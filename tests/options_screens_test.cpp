@@ -134,6 +134,31 @@ TEST_F(OptionScreen, DeleteSaveClearsTheMarksAndKeepsOptionsAndSuspendFiles) {
     EXPECT_FALSE(Exists("data/save.dat"));
 }
 
+// A deletion that could not rewrite save.dat is not shown as done: the marks stay as the file has them.
+TEST_F(OptionScreen, DeleteSaveThatCannotRewriteTheFileSaysSoAndKeepsTheMarks) {
+    using namespace delete_layout;
+    g.scene = DeleteSave;
+    g.clearedFlags[7] = 1;
+    g.suspendedFlags[3] = 1;
+    std::filesystem::remove_all(Path("data"));
+    Press(kButtonBand.left, kButtonBand.top);
+    EXPECT_EQ(g.deleteDone, 0);
+    EXPECT_EQ(g.soundRequest.select, 0);
+    EXPECT_EQ(g.clearedFlags[7], 1);
+    EXPECT_EQ(g.suspendedFlags[3], 1);
+    ASSERT_EQ(platform_.messageBoxes.size(), 1u);
+    EXPECT_NE(platform_.messageBoxes[0].find("削除していません"), std::string::npos);
+    EXPECT_GT(Mismatches(PaintFrame(), kDone.x, kDone.y, kDone.rect), 0) << "no confirmation";
+
+    // With the folder back, the same press deletes.
+    std::filesystem::create_directories(Path("data"));
+    Press(kButtonBand.left, kButtonBand.top);
+    EXPECT_EQ(g.deleteDone, 1);
+    EXPECT_EQ(g.clearedFlags[7], 0);
+    EXPECT_EQ(platform_.messageBoxes.size(), 1u);
+    EXPECT_EQ(Mismatches(PaintFrame(), kDone.x, kDone.y, kDone.rect), 0);
+}
+
 // ---- Resolution ----
 
 class ResolutionScreen : public OptionScreen {

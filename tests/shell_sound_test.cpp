@@ -1,5 +1,7 @@
 // The sound player: requests, the two options, and the fatal missing file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -105,6 +107,22 @@ TEST_F(SoundDeathTest, AMissingFileEndsTheGameWithItsMessage) {
         return testing::ExitedWithCode(255)(status) || testing::ExitedWithCode(-1)(status);
     };
     EXPECT_EXIT(LoadSoundImages(), endedWithMinusOne,
+                "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
+}
+
+// A folder or a named pipe where a sound should be is as unreadable as a missing file: the same box
+// and exit code, never an uncaught exception or a wait on the pipe.
+TEST_F(SoundDeathTest, AFolderOrAPipeInPlaceOfASoundEndsTheGameWithItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::filesystem::remove(Path("wave/ok.wav"));
+    std::filesystem::create_directory(Path("wave/ok.wav"));
+    EXPECT_EXIT(LoadSoundImages(), testing::ExitedWithCode(255),
+                "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
+    std::filesystem::remove(Path("wave/select.wav"));
+    ASSERT_EQ(mkfifo(Path("wave/select.wav").c_str(), 0644), 0);
+    std::filesystem::remove(Path("wave/ok.wav"));
+    std::filesystem::copy_file(Path("wave/paint.wav"), Path("wave/ok.wav"));
+    EXPECT_EXIT((alarm(20), LoadSoundImages()), testing::ExitedWithCode(255),
                 "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
 }
 

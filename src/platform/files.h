@@ -11,7 +11,8 @@ namespace platform {
 // The game writes its paths as "data\save.dat"; on this system the separator is '/'.
 std::string NativePath(const char* path);
 
-// Reads a record field by field. If the file cannot be opened, ok() is false and every Read does
+// Reads a record field by field. Only a regular file opens (a folder or a named pipe does not, and
+// opening never waits). If the file cannot be opened, ok() is false and every Read does
 // nothing, so the fields keep their values. A short file fills what it holds; the rest is untouched.
 class FileReader {
 public:
@@ -22,14 +23,18 @@ public:
 
     bool ok() const { return fd_ >= 0; }
     size_t Read(void* field, size_t size);  // returns the bytes read (0 at the end or when not open)
+    bool Complete() const { return ok() && !failed_; }  // open, and no read has failed (only ended)
 
 private:
     int fd_ = -1;
+    bool failed_ = false;
 };
 
-// Writes a record field by field into a temporary file beside the target; Commit() flushes it and
-// renames it over the target, so a crash or a full disk leaves the old file whole. If the temporary
-// file cannot be created (missing folder, read-only medium), nothing is written and nothing is said.
+// Writes a record field by field into a temporary file beside the target; Commit() flushes it,
+// renames it over the target and flushes the folder, so a crash or a full disk leaves the old file
+// whole. If the temporary file cannot be created but the target is a writable file (a read-only
+// folder), the target is truncated and rewritten in place at Commit(), flushed. If neither can be
+// opened (missing folder, read-only medium), nothing is written and nothing is said.
 class FileWriter {
 public:
     explicit FileWriter(const char* path);
@@ -43,16 +48,28 @@ public:
 
 private:
     void Abandon();
+    void OpenInPlace();
+    bool CommitInPlace();
     int fd_ = -1;
     bool failed_ = false;
+    bool inPlace_ = false;
+    std::vector<uint8_t> held_;  // what an in-place rewrite will write
     std::string target_;
     std::string temp_;
 };
 
+// Removes the temporary files that writers killed mid-write left in a folder ("<name>.tmp-<pid>-<n>"
+// of a process that no longer runs); nothing else is touched. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const char* folder);
+
+// The process id in a temporary name that FileWriter makes ("<name>.tmp-<pid>-<n>", both numbers in
+// decimal), or 0 when the name is anything else. For the backends' RemoveStaleTemporaryFiles.
+long TemporaryFileOwner(const char* name);
+
 // True when the file can be opened for reading.
 bool FileExists(const char* path);
 
-// Reads a whole file. Returns false when it cannot be opened or read completely.
+// Reads a whole file. Returns false when it cannot be opened (not a regular file) or a read fails.
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes);
 
 // Writes a whole file atomically. Returns false when it could not be written.

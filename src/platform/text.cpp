@@ -9,6 +9,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +33,31 @@ constexpr const char* kAliasRules = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>
 )";
+
+// What to tell a player whose system has none of the faces above.
+constexpr const char* kFacesLookedFor = "Monapo, IPAPGothic, IPAGothic or Noto Sans CJK JP";
+constexpr const char* kFacePackages = "fonts-monapo or fonts-ipafont-gothic (or fonts-noto-cjk)";
+
+// True when the matched face draws kana and kanji; fontconfig falls back to any face at all.
+bool DrawsJapanese(FcPattern* match) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+    for (FcChar32 c : {0x3042u, 0x30CCu, 0x6F22u})  // あ, ヌ, 漢
+        if (!FcCharSetHasChar(chars, c)) return false;
+    return true;
+}
+
+// Without a Japanese face every hint and answer is drawn blank or wrong; the game goes on, but says
+// so once.
+void SayNoJapaneseFace(const std::string& family) {
+    static bool said = false;
+    if (said) return;
+    said = true;
+    std::fprintf(stderr,
+                 "numorika: no Japanese face found for \"%s\" (looked for %s); texts will not show. "
+                 "Install %s.\n",
+                 family.c_str(), kFacesLookedFor, kFacePackages);
+}
 
 // Converts between encodings with iconv; returns false on any character that does not convert.
 bool Convert(const char* to, const char* from, const char* in, size_t inLength, std::string& out) {
@@ -120,7 +146,11 @@ std::unique_ptr<Font> Font::Open(const std::string& family, int cellHeight) {
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) return nullptr;
+    if (!match) {
+        SayNoJapaneseFace(family);
+        return nullptr;
+    }
+    if (!DrawsJapanese(match)) SayNoJapaneseFace(family);
     FcChar8* file = nullptr;
     int index = 0;
     std::string path;

@@ -84,9 +84,17 @@ void SuspendOrChangePuzzle() {
         return;
     }
     if (g.helpMode != 0) return;  // an armed tool must be applied first
-    WriteSuspendFile();
-    g.suspendedFlags[ProgressIndex()] = 1;
-    WriteSaveFile();
+    // The mark is kept only when both the game and the mark are on disk; otherwise the select screen
+    // would offer a game that is not there (or resume an older one), so the player is told instead.
+    bool kept = WriteSuspendFile();
+    if (kept) {
+        g.suspendedFlags[ProgressIndex()] = 1;
+        kept = WriteSaveFile();
+        if (!kept) g.suspendedFlags[ProgressIndex()] = 0;
+    }
+    if (!kept)
+        platform::Current().MessageBox("中断できませんでした",
+                                       "中断したゲームを保存できませんでした。このゲームは残りません。");
     g.scene = PuzzleSelect;
     g.soundRequest.ok = 1;
 }

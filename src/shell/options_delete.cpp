@@ -1,6 +1,8 @@
 // The DeleteSave screen: one button that wipes the cleared and suspended marks and keeps the options.
+#include <cstdint>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/options_layout.h"
 #include "shell/presentation.h"
@@ -21,11 +23,20 @@ void DeleteSaveDraw() {
 }
 
 // The suspend files stay on disk: with their marks gone the select screen no longer offers them.
+// Done is shown only when save.dat was rewritten; otherwise the marks stay as the file still has them.
 void DeleteSaveLeftPress() {
     if (g.deleteDone == 1 || !kButtonBand.Contains(g.mouseX, g.mouseY)) return;
+    uint8_t cleared[sizeof g.clearedFlags], suspended[sizeof g.suspendedFlags];
+    std::memcpy(cleared, g.clearedFlags, sizeof cleared);
+    std::memcpy(suspended, g.suspendedFlags, sizeof suspended);
     std::memset(g.clearedFlags, 0, sizeof g.clearedFlags);
     std::memset(g.suspendedFlags, 0, sizeof g.suspendedFlags);
-    WriteSaveFile();
+    if (!WriteSaveFile()) {
+        std::memcpy(g.clearedFlags, cleared, sizeof cleared);
+        std::memcpy(g.suspendedFlags, suspended, sizeof suspended);
+        platform::Current().MessageBox("削除できませんでした", "セーブデータを書き換えられなかったため、削除していません。");
+        return;
+    }
     g.deleteDone = 1;
     g.soundRequest.select = 1;
 }

@@ -26,9 +26,11 @@ void ReadRecord(const char* path, const Record& fields) {
 }
 
 // Creating failed: nothing is written. Otherwise the old file is replaced whole, or not at all.
-void WriteRecord(const char* path, const Record& fields) {
+// Returns true when the file now holds the record.
+bool WriteRecord(const char* path, const Record& fields) {
     platform::FileWriter f(path);
     for (const Field& field : fields) f.Write(field.at, field.size);
+    return f.Commit();
 }
 
 Record FrameRateRecord() { return {{&g.frameRate, 4}, {&g.showFps, 4}}; }
@@ -55,6 +57,10 @@ void WriteWindowPosition() { WriteRecord(kWindowPositionPath, WindowPositionReco
 void ReadFrameRate() { ReadRecord(kFrameRatePath, FrameRateRecord()); }
 void WriteFrameRate() { WriteRecord(kFrameRatePath, FrameRateRecord()); }
 void ReadSaveFile() { ReadRecord(kSaveFilePath, SaveRecord()); }
-void WriteSaveFile() { WriteRecord(kSaveFilePath, SaveRecord()); }
+bool WriteSaveFile() { return WriteRecord(kSaveFilePath, SaveRecord()); }
 void ReadSuspendFile() { ReadRecord(SuspendPath(), SuspendRecord()); }
-void WriteSuspendFile() { WriteRecord(SuspendPath(), SuspendRecord()); }
+bool WriteSuspendFile() { return WriteRecord(SuspendPath(), SuspendRecord()); }
+
+void RemoveStaleTemporaryFiles() {
+    for (const char* folder : {"data", "tmp", "quest"}) platform::RemoveStaleTemporaryFiles(folder);
+}

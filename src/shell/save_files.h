@@ -15,6 +15,8 @@ void WriteWindowPosition();  // windowX, windowY
 void ReadFrameRate();        // frameRate, showFps
 void WriteFrameRate();
 void ReadSaveFile();         // clearedFlags, suspendedFlags, options
-void WriteSaveFile();
+bool WriteSaveFile();         // true when data\save.dat now holds the fields
 void ReadSuspendFile();      // board, answer, clock and help fields from suspendPaths[puzzleNumber]
-void WriteSuspendFile();
+bool WriteSuspendFile();      // true when the SuspendFile now holds the fields
+// The temporary files of writers killed mid-write, in every folder the game writes to.
+void RemoveStaleTemporaryFiles();

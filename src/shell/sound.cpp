@@ -2,7 +2,6 @@
 #include "shell/sound.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -12,19 +11,15 @@ std::vector<uint8_t> soundImages[3];
 
 namespace {
 
-// Reads the file whole; a file that cannot be opened or yields fewer bytes than its size ends the game.
+// Reads the file whole, followed by one zero byte. A file that cannot be read (missing, a folder, a
+// named pipe, a read error) ends the game.
 std::vector<uint8_t> ReadWholeWav(const char* path) {
-    std::ifstream in(platform::NativePath(path), std::ios::binary | std::ios::ate);
-    std::streamoff n = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    std::vector<uint8_t> block(n > 0 ? static_cast<size_t>(n) + 1 : 1, 0);
-    if (in) {
-        in.seekg(0);
-        if (n > 0) in.read(reinterpret_cast<char*>(block.data()), n);
-    }
-    if (!in || n < 0) {
+    std::vector<uint8_t> block;
+    if (!platform::ReadWholeFile(path, block)) {
         platform::Current().MessageBox("エラーにより強制終了します", "wavファイルが正しく読み込めませんでした");
         std::exit(-1);
     }
+    block.push_back(0);
     return block;
 }
 

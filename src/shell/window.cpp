@@ -48,6 +48,7 @@ void CaptureBoardCell() {
 void OnCreate() {
     destroyed = false;
     frameStale = true;
+    RemoveStaleTemporaryFiles();
     ReadFrameRate();
     platform::Current().SetFrameTimer(TimerPeriod());
     CreateSurfaces();

@@ -16,7 +16,7 @@ void HeadlessPlatform::WindowPosition(int& x, int& y) {
 }
 
 void HeadlessPlatform::Present(const Surface& frame, int width, int height) {
-    // The copy overwrites every pixel, so the surface is only made anew when the size changes.
+    // The whole area is copied over, so a frame of the same size needs no clearing first.
     if (presented.width != width || presented.height != height) presented.Resize(width, height);
     Blit(presented, 0, 0, width, height, frame, 0, 0);
     ++presentCount;

@@ -11,6 +11,19 @@
 #include "platform/posix/player_folder.h"
 #include "platform/sdl/sdl_platform.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMORIKA_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMORIKA_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef NUMORIKA_LEAK_CHECKED
+// The sanitizer build checks for leaks at exit. Font lookup and the desktop bus that SDL talks to keep
+// their caches for the life of the process: those are the system's, not the game's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\n"; }
+#endif
+
 namespace platform {
 
 int RunHost(int argc, char** argv, const char* caption, const Surface* icon, HostWindow (*plan)()) {

@@ -108,6 +108,48 @@ bool IsRealDisplayDriver(const char* driver) {
            std::strcmp(driver, "cocoa") == 0 || std::strcmp(driver, "windows") == 0;
 }
 
+// Brings up the video subsystem on a driver that shows a window: the one named in SDL_VIDEODRIVER,
+// else X11 when DISPLAY is set, then Wayland when WAYLAND_DISPLAY is. A busy X server refuses or
+// resets new connections for a moment when many clients connect at once, so each driver is tried
+// again for a few seconds. On failure, cause says what could not be reached.
+bool OpenVideo(std::string& cause) {
+    struct Candidate {
+        const char* driver;
+        const char* what;  // the display it connects to, for the message
+    };
+    std::vector<Candidate> candidates;
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wanted && *wanted) {
+        candidates.push_back({wanted, wanted});
+    } else {
+        if (x11 && *x11) candidates.push_back({"x11", x11});
+        if (wayland && *wayland) candidates.push_back({"wayland", wayland});
+    }
+    constexpr int kAttempts = 8;  // about 4.5 s in all
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0) SDL_Delay(static_cast<Uint32>(std::min(50 << attempt, 1000)));
+        for (const Candidate& c : candidates) {
+            SDL_ClearError();
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                if (IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return true;
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }
+            std::string reason = SDL_GetError();
+            if (wanted && *wanted)
+                cause = "the video driver \"" + std::string(c.driver) + "\" did not start";
+            else
+                cause = std::string("cannot connect to the ") + (c.driver[0] == 'x' ? "X" : "Wayland") +
+                        " display \"" + c.what + "\"";
+            if (!reason.empty()) cause += " (" + reason + ")";
+        }
+    }
+    cause += ", tried " + std::to_string(kAttempts) + " times";
+    return false;
+}
+
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -150,9 +192,12 @@ bool SdlPlatform::Start() {
         std::fprintf(stderr, "numorika: there is no display to open the game's window on (DISPLAY is not set)\n");
         return false;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 ||
-        !IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
-        std::fprintf(stderr, "numorika: there is no display to open the game's window on (%s)\n", SDL_GetError());
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "numorika: cannot start SDL's timer and events (%s)\n", SDL_GetError());
+        return false;
+    }
+    if (std::string cause; !OpenVideo(cause)) {
+        std::fprintf(stderr, "numorika: there is no display to open the game's window on: %s\n", cause.c_str());
         return false;
     }
     impl_->startCounter = SDL_GetPerformanceCounter();
@@ -171,14 +216,18 @@ bool SdlPlatform::Start() {
         SDL_PauseAudioDevice(impl_->audio, 0);
     else
         std::fprintf(stderr, "numorika: no sound device could be opened; the game plays without sound\n");
+    // A failed sound device leaves its error behind; it must not be quoted for a later failure.
+    SDL_ClearError();
     return true;
 }
 
 bool SdlPlatform::CreateWindow(const char* caption, int x, int y, int clientWidth, int clientHeight,
                                const Surface* icon) {
+    SDL_ClearError();
     impl_->window = SDL_CreateWindow(caption, x, y, clientWidth, clientHeight, SDL_WINDOW_HIDDEN);
     if (!impl_->window) {
-        std::fprintf(stderr, "numorika: cannot create the window (%s)\n", SDL_GetError());
+        const char* reason = SDL_GetError();
+        std::fprintf(stderr, "numorika: cannot create the window (%s)\n", *reason ? reason : "SDL gave no reason");
         return false;
     }
     if (icon && icon->width > 0) {

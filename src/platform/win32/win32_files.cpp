@@ -38,6 +38,7 @@ size_t FileReader::Read(void* field, size_t size) {
     while (done < size) {
         size_t chunk = size - done < 0x40000000u ? size - done : 0x40000000u;
         int n = _read(fd_, out + done, static_cast<unsigned>(chunk));
+        if (n < 0) failed_ = true;
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
@@ -95,6 +96,31 @@ bool FileWriter::Commit() {
         return false;
     }
     return true;
+}
+
+// A process id names a writer that is gone when no process of that id can be opened.
+int RemoveStaleTemporaryFiles(const char* folder) {
+    const std::wstring dir = Widen(NativePath(folder));
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((dir + L"\\*.tmp-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int removed = 0;
+    do {
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        int bytes = WideCharToMultiByte(CP_UTF8, 0, found.cFileName, -1, nullptr, 0, nullptr, nullptr);
+        std::string name(bytes > 0 ? static_cast<size_t>(bytes) : 0, '\0');
+        if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, found.cFileName, -1, name.data(), bytes, nullptr, nullptr);
+        const long pid = TemporaryFileOwner(name.c_str());
+        if (pid == 0 || static_cast<DWORD>(pid) == GetCurrentProcessId()) continue;
+        if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid))) {
+            CloseHandle(process);
+            continue;
+        }
+        if (GetLastError() != ERROR_INVALID_PARAMETER) continue;  // it may run, under another user
+        if (DeleteFileW((dir + L"\\" + found.cFileName).c_str())) ++removed;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return removed;
 }
 
 }  // namespace platform
