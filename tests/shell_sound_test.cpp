@@ -99,14 +99,15 @@ TEST_F(Sound, AZeroLengthFileLoadsWithoutAMessage) {
 
 using SoundDeathTest = Sound;
 
+// exit(-1): status 255 where exit statuses are one byte, -1 where they are 32 bits.
+bool EndedWithMinusOne(int status) {
+    return testing::ExitedWithCode(255)(status) || testing::ExitedWithCode(-1)(status);
+}
+
 TEST_F(SoundDeathTest, AMissingFileEndsTheGameWithItsMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::filesystem::remove(Path("wave/paint.wav"));
-    // exit(-1): status 255 where exit statuses are one byte, -1 where they are 32 bits.
-    auto endedWithMinusOne = [](int status) {
-        return testing::ExitedWithCode(255)(status) || testing::ExitedWithCode(-1)(status);
-    };
-    EXPECT_EXIT(LoadSoundImages(), endedWithMinusOne,
+    EXPECT_EXIT(LoadSoundImages(), EndedWithMinusOne,
                 "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
 }
 
@@ -116,14 +117,16 @@ TEST_F(SoundDeathTest, AFolderOrAPipeInPlaceOfASoundEndsTheGameWithItsMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::filesystem::remove(Path("wave/ok.wav"));
     std::filesystem::create_directory(Path("wave/ok.wav"));
-    EXPECT_EXIT(LoadSoundImages(), testing::ExitedWithCode(255),
+    EXPECT_EXIT(LoadSoundImages(), EndedWithMinusOne,
                 "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
+#ifndef _WIN32  // named pipes are a POSIX file kind
     std::filesystem::remove(Path("wave/select.wav"));
     ASSERT_EQ(mkfifo(Path("wave/select.wav").c_str(), 0644), 0);
     std::filesystem::remove(Path("wave/ok.wav"));
     std::filesystem::copy_file(Path("wave/paint.wav"), Path("wave/ok.wav"));
-    EXPECT_EXIT((alarm(20), LoadSoundImages()), testing::ExitedWithCode(255),
+    EXPECT_EXIT((alarm(20), LoadSoundImages()), EndedWithMinusOne,
                 "エラーにより強制終了します: wavファイルが正しく読み込めませんでした");
+#endif
 }
 
 }  // namespace

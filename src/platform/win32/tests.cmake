@@ -13,6 +13,10 @@ file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp 
 # read the committed (compressed) PNGs and check the authoring tool, which is built for Linux only; the
 # puzzle-file readers are portable code whose PNG pictures need libpng, so they are tested natively; the
 # player's folder of an installed Linux game is the POSIX side's (Windows keeps its own folder rule).
+# The attacks on the POSIX file layer (named pipes, folder flushes, kills, a user who is not root) are
+# the POSIX side's too.
+list(REMOVE_ITEM TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/hostile_environment_test.cpp
+     ${PROJECT_SOURCE_DIR}/tests/kill_during_save_test.cpp ${PROJECT_SOURCE_DIR}/tests/unprivileged_files_test.cpp)
 list(REMOVE_ITEM TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/player_folder_test.cpp ${PROJECT_SOURCE_DIR}/tests/flow_suspend_test.cpp ${PROJECT_SOURCE_DIR}/tests/shell_files_test.cpp
      ${PROJECT_SOURCE_DIR}/tests/solver_cli_test.cpp ${PROJECT_SOURCE_DIR}/tests/art_test.cpp
      ${PROJECT_SOURCE_DIR}/tests/puzzle_formats_test.cpp)
