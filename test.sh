@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and screen tests on the headless platform, the
-# real-window journeys under Xvfb, and the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Screenshots and frames land in build/artefacts/.
+# real-window journeys under Xvfb, the installed game and its Debian package, and the unit tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Screenshots and frames land in build/artefacts/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ROOT/scripts/deps.sh"
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $INSTALL_TEST_PACKAGES
 TARGETS=(all)
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$ROOT/build" && ctest --output-on-failure -j "$(nproc)" "$@")
+
+TARGETS=(numorika)
+configure_and_build "$ROOT/build-extra" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DExtraMenuEntries=ON
+echo "The installed game and its Debian package"
+"$ROOT/tests/install/install_test.sh" "$ROOT/build" "$ROOT/build-extra"
 
 TARGETS=(numorika_tests numorika-analyse)
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORIKA_SANITIZE=ON

@@ -3,6 +3,8 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-monapo fonts-ipafont-gothic"
 TEST_PACKAGES="libgtest-dev xvfb xdotool x11-utils xfonts-base imagemagick"
+# The install test: the package is built by cpack (dpkg-shlibdeps), validated, and tried in a fresh root.
+INSTALL_TEST_PACKAGES="dpkg-dev desktop-file-utils appstream debootstrap"
 
 ensure_packages() {
     local missing=()

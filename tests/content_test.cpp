@@ -192,6 +192,25 @@ TEST(ContentLikeness, PicturesAlikeAtTheBestShift) {
     EXPECT_LT(content::PictureDistance(square, notched), content::kAlikePictures);
 }
 
+TEST(ContentLikeness, ShapesAlikeWhateverTheirSizeAndPlace) {
+    // A plus sign drawn small in a corner and large in the middle is one picture to a player; a ring is not.
+    auto plus = [](int top, int left, int arm) {
+        content::Picture p{};
+        for (int k = 0; k < 3 * arm; ++k)
+            for (int t = arm; t < 2 * arm; ++t) p[(top + k) * 20 + left + t] = p[(top + t) * 20 + left + k] = 1;
+        return p;
+    };
+    content::Picture ring{};
+    for (int r = 2; r < 18; ++r)
+        for (int c = 2; c < 18; ++c) ring[r * 20 + c] = r < 5 || r > 14 || c < 5 || c > 14;
+    const content::Picture small = plus(0, 0, 2), large = plus(1, 1, 6);
+    EXPECT_GT(content::PictureDistance(small, large), content::kAlikePictures);  // cell by cell they differ
+    EXPECT_LT(content::ShapeDistance(small, large), content::kAlikeShapes);
+    EXPECT_EQ(content::ShapeDistance(small, large), content::ShapeDistance(large, small));
+    EXPECT_GT(content::ShapeDistance(large, ring), 0.5);
+    EXPECT_EQ(content::ShapeDistance(ring, ring), 0.0);
+}
+
 TEST(ContentLikeness, RepeatsAreFoundUnlessJudgedDistinct) {
     const std::string path = std::string(NUMORIKA_BINARY_DIR) + "/likeness_fixture.txt";
     {
@@ -202,10 +221,13 @@ TEST(ContentLikeness, RepeatsAreFoundUnlessJudgedDistinct) {
     std::string error;
     ASSERT_TRUE(content::ReadLikeness(path, likeness, error)) << error;
 
-    // Six pictures that share no cell, so only the names relate them; タコ and タコス share one picture.
+    // Six pictures that share no cell and differ in shape, so only the names relate them: bands of 1 to 5
+    // rows, and a block half as wide; タコ and タコス share one picture.
     std::array<content::Picture, 6> band{};
-    for (int k = 0; k < 6; ++k)
-        for (int i = k * 60; i < k * 60 + 60; ++i) band[k][i] = 1;
+    for (int k = 0, top = 0; k < 5; top += ++k)
+        for (int i = top * 20; i < (top + k + 1) * 20; ++i) band[k][i] = 1;
+    for (int r = 15; r < 20; ++r)
+        for (int c = 0; c < 10; ++c) band[5][r * 20 + c] = 1;
     const auto named = [](const char* id, const char* answer, int set, const content::Picture& p) {
         return content::Named{id, answer, answer, set, p};
     };

@@ -8,9 +8,6 @@ source "$(dirname "$0")/lib.sh"
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 QUEST=$GAME_DIR/quest/data000.dat
 
-# Byte N of a file, as a decimal number.
-byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
-
 # The colour of one pixel of a screenshot, as ImageMagick names it (for example "srgb(0,0,0)").
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
@@ -28,26 +25,6 @@ write_test_quest() {
             fi
         done
         printf '\0' | dd of="$QUEST" bs=1 seek=$((400 + r * 20 + r)) conv=notrunc status=none
-    done
-}
-
-# The window position of the centre of board cell (column, row), 0-based.
-cell_x() { echo $((359 + 24 * $1 + 11)); }
-cell_y() { echo $((199 + 24 * $1 + 11)); }
-
-# Solves puzzle N of the quest file by clicking: the left button on every picture cell, the right
-# button on every other. One xdotool run per row keeps it quick; each press lands on its own cell.
-solve_by_clicks() {
-    local n=$1 r c args
-    mapfile -t cells < <(od -An -tu1 -v -w1 -j $((n * 400)) -N 400 "$QUEST" | tr -d ' ')
-    for r in $(seq 0 19); do
-        args=()
-        for c in $(seq 0 19); do
-            local button=3
-            [ "${cells[$((r * 20 + c))]}" = 0 ] && button=1
-            args+=(mousemove --window "$WID" "$(cell_x "$c")" "$(cell_y "$r")" click "$button")
-        done
-        xdotool "${args[@]}"
     done
 }
 

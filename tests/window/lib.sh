@@ -47,6 +47,11 @@ start_xvfb() {
 start_game() {
     (cd "$GAME_DIR" && SDL_AUDIODRIVER=dummy exec "$BINARY") &
     GAME_PID=$!
+    wait_for_window
+}
+
+# Waits for the window of the game started as GAME_PID.
+wait_for_window() {
     for _ in $(seq 1 100); do
         WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n 1 || true)
         if [ -n "$WID" ] && xwininfo -id "$WID" 2>/dev/null | grep -q "Map State: IsViewable"; then
@@ -91,4 +96,27 @@ region_difference() {
     convert "$1" -crop "$3" +repage "$WORK/a.png"
     convert "$2" -crop "$3" +repage "$WORK/b.png"
     compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true
+}
+
+# Byte N of a file, as a decimal number.
+byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
+
+# The window position of the centre of board cell (column, row), 0-based.
+cell_x() { echo $((359 + 24 * $1 + 11)); }
+cell_y() { echo $((199 + 24 * $1 + 11)); }
+
+# Solves puzzle N of the quest file $QUEST by clicking: the left button on every picture cell, the right
+# button on every other. One xdotool run per row keeps it quick; each press lands on its own cell.
+solve_by_clicks() {
+    local n=$1 r c args
+    mapfile -t cells < <(od -An -tu1 -v -w1 -j $((n * 400)) -N 400 "$QUEST" | tr -d ' ')
+    for r in $(seq 0 19); do
+        args=()
+        for c in $(seq 0 19); do
+            local button=3
+            [ "${cells[$((r * 20 + c))]}" = 0 ] && button=1
+            args+=(mousemove --window "$WID" "$(cell_x "$c")" "$(cell_y "$r")" click --delay 1 "$button")
+        done
+        xdotool "${args[@]}"
+    done
 }

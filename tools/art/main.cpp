@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
         written &= img.WritePng(assets + "/bitmaps/bitmap" + std::to_string(id) + ".png");
     written &= art::DrawIcon(64).WritePng(assets + "/icon.png");
     written &= art::DrawIcon(256).WritePng(assets + "/icon256.png");
+    // The desktop theme's other sizes (64 and 256 are the two above).
+    for (int size : {16, 32, 48, 128})
+        written &= art::DrawIcon(size).WritePng(assets + "/icons/numorika-" + std::to_string(size) + ".png");
     written &= ContactSheet(images, false).WritePng(sheetDir + "/contact.png");
     written &= ContactSheet(images, true).WritePng(sheetDir + "/contact-regions.png");
     if (!written) {

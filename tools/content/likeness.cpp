@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -87,7 +88,37 @@ double RowsDistance(const Rows& ra, const Rows& rb) {
     return static_cast<double>(best) / either;
 }
 
+// A picture's shape: its ink's bounding box centred in a square, as 10 x 10 coverage (0..1).
+using Shape = std::array<float, 100>;
+
+Shape ToShape(const Picture& p) {
+    int r0 = 20, r1 = -1, c0 = 20, c1 = -1;
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 20; ++c)
+            if (p[r * 20 + c]) r0 = std::min(r0, r), r1 = std::max(r1, r), c0 = std::min(c0, c), c1 = std::max(c1, c);
+    Shape shape{};
+    if (r1 < 0) return shape;
+    const int h = r1 - r0 + 1, w = c1 - c0 + 1, side = std::max(h, w);
+    const int top = r0 - (side - h) / 2, left = c0 - (side - w) / 2;
+    // Each of the side x side cells spreads over a 10 x 10 grid: cut both into side * 10 sub-steps.
+    for (int y = 0; y < side * 10; ++y)
+        for (int x = 0; x < side * 10; ++x) {
+            const int r = top + y / 10, c = left + x / 10;
+            if (r >= 0 && r < 20 && c >= 0 && c < 20 && p[r * 20 + c])
+                shape[(y / side) * 10 + x / side] += 1.0f / (side * side);
+        }
+    return shape;
+}
+
+double ShapesDistance(const Shape& a, const Shape& b) {
+    double differ = 0, either = 0;
+    for (int i = 0; i < 100; ++i) differ += std::abs(a[i] - b[i]), either += std::max(a[i], b[i]);
+    return either > 0 ? differ / either : 0;
+}
+
 }  // namespace
+
+double ShapeDistance(const Picture& a, const Picture& b) { return ShapesDistance(ToShape(a), ToShape(b)); }
 
 double PictureDistance(const Picture& a, const Picture& b) { return RowsDistance(ToRows(a), ToRows(b)); }
 
@@ -135,9 +166,11 @@ std::vector<std::string> FindRepeats(const std::vector<Named>& puzzles, const Li
     // Folded names and bit rows once, so the pairs below cost a compare and a few popcounts each.
     std::vector<std::u32string> folded;
     std::vector<Rows> rows;
+    std::vector<Shape> shapes;
     for (const Named& p : puzzles) {
         folded.push_back(FoldKana(p.answer));
         rows.push_back(ToRows(p.picture));
+        shapes.push_back(ToShape(p.picture));
     }
     for (size_t i = 0; i < puzzles.size(); ++i)
         for (size_t j = i + 1; j < puzzles.size(); ++j) {
@@ -145,7 +178,8 @@ std::vector<std::string> FindRepeats(const std::vector<Named>& puzzles, const Li
             const char* what = nullptr;
             if (!p.answer.empty() && !q.answer.empty() && FoldedNamesRelated(folded[i], folded[j]))
                 what = folded[i] == folded[j] ? " has the same answer as " : " has an answer related to ";
-            else if (!(p.set == 11 && q.set == 11) && RowsDistance(rows[i], rows[j]) < kAlikePictures)
+            else if (!(p.set == 11 && q.set == 11) && (RowsDistance(rows[i], rows[j]) < kAlikePictures ||
+                                                        ShapesDistance(shapes[i], shapes[j]) < kAlikeShapes))
                 what = " looks like ";
             if (what && !likeness.Distinct(p.title, q.title)) found.push_back(who(q) + what + who(p));
         }

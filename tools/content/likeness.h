@@ -27,6 +27,12 @@ bool NamesRelated(const std::string& a, const std::string& b);
 double PictureDistance(const Picture& a, const Picture& b);
 constexpr double kAlikePictures = 0.10;
 
+// The same comparison between the pictures' shapes: each cut to its ink, centred in a square and resampled to
+// 10 x 10 coverage, so a picture drawn again larger, smaller or elsewhere on the board is still seen as one.
+// Shapes below kAlikeShapes read as the same picture to a player.
+double ShapeDistance(const Picture& a, const Picture& b);
+constexpr double kAlikeShapes = 0.13;
+
 // The recorded judgements (tools/content/sets/likeness.txt):
 //   same NAME NAME ...    names of one thing; no two of them may both be answers
 //   distinct NAME NAME    two entries the checks relate that are different things (titles of the entries)
