@@ -51,6 +51,7 @@ void BenchFolder(const fs::path& folder, int repeat, std::FILE* timesOut) {
     long long nodes = 0;
     std::string worstName;
     double worst = -1;
+    solver::SolveResult worstResult;
     for (const Loaded& p : puzzles) {
         std::vector<double> runs;
         solver::SolveResult result;
@@ -63,7 +64,7 @@ void BenchFolder(const fs::path& folder, int repeat, std::FILE* timesOut) {
         const double t = runs[runs.size() / 2];
         times.push_back(t);
         if (timesOut) std::fprintf(timesOut, "%s %s %.2f\n", folder.filename().c_str(), p.name.c_str(), t);
-        if (t > worst) worst = t, worstName = p.name;
+        if (t > worst) worst = t, worstName = p.name, worstResult = result;
         ++verdicts[static_cast<int>(result.verdict)];
         lineSolvable += result.lineSolvable;
         nodes += result.searchNodes;
@@ -78,6 +79,8 @@ void BenchFolder(const fs::path& folder, int repeat, std::FILE* timesOut) {
                 sorted[std::min(n - 1, n * 9 / 10)], sorted.back(), worstName.c_str(), total / 1000);
     std::printf("%-28s verdicts: %d unique (%d line-solvable), %d multiple, %d none; %lld search nodes\n", "",
                 verdicts[1], lineSolvable, verdicts[2], verdicts[0], nodes);
+    std::printf("%-28s the worst: %lld search nodes, %lld probes, %lld line solves, %lld cache hits\n", "",
+                worstResult.searchNodes, worstResult.probes, worstResult.lineSolves, worstResult.cacheHits);
 }
 
 }  // namespace

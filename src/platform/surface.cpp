@@ -13,6 +13,25 @@ void Surface::Resize(int w, int h, Pixel fill) {
     width = std::max(0, w);
     height = std::max(0, h);
     pixels.assign(static_cast<size_t>(width) * height, fill);
+    if (!touched.empty()) Track();
+}
+
+void Surface::Track() {
+    touched.assign(static_cast<size_t>(std::max(1, height)), ~0u);
+    unpresented = touched;
+}
+
+void Touch(Surface& s, int x, int y, int w, int h) {
+    if (s.touched.empty()) return;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = int(std::min<int64_t>(s.width, int64_t(x) + w));
+    const int y1 = int(std::min<int64_t>(s.height, int64_t(y) + h));
+    if (x1 <= x0 || y1 <= y0) return;
+    const uint32_t m = TouchChunks(x0, x1);
+    for (int row = y0; row < y1; ++row) {
+        s.touched[static_cast<size_t>(row)] |= m;
+        s.unpresented[static_cast<size_t>(row)] |= m;
+    }
 }
 
 namespace {
@@ -40,6 +59,7 @@ bool ClipCopy(const Surface& dst, int& dx, int& dy, int& w, int& h, const Surfac
 
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
     if (!ClipCopy(dst, dx, dy, w, h, src, sx, sy)) return;
+    Touch(dst, dx, dy, w, h);
     Pixel* out = &dst.pixels[static_cast<size_t>(dy) * dst.width + dx];
     const Pixel* in = &src.pixels[static_cast<size_t>(sy) * src.width + sx];
     const size_t outStride = static_cast<size_t>(dst.width), inStride = static_cast<size_t>(src.width);
@@ -69,6 +89,7 @@ void StretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
             return;
         }
     }
+    Touch(dst, dx, dy, dw, dh);
     // Sample from a copy so that an in-place enlargement reads the original pixels.
     std::vector<Pixel> copy;
     const Pixel* base = src.pixels.data();
@@ -96,6 +117,7 @@ void FillRect(Surface& dst, int x, int y, int w, int h, Pixel colour) {
     int x1 = int(std::min<int64_t>(dst.width, int64_t(x) + w));
     int y1 = int(std::min<int64_t>(dst.height, int64_t(y) + h));
     if (x1 <= x0 || y1 <= y0) return;
+    Touch(dst, x0, y0, x1 - x0, y1 - y0);
     for (int row = y0; row < y1; ++row)
         std::fill(&dst.pixels[static_cast<size_t>(row) * dst.width + x0],
                   &dst.pixels[static_cast<size_t>(row) * dst.width + x1], colour);

@@ -19,13 +19,30 @@ struct Surface {
     int height = 0;
     std::vector<Pixel> pixels;
 
+    // Which parts were written, when tracked (after Track(); empty otherwise): per row, bit k for the
+    // columns 64 k .. 64 k + 63 (bit 31 also covers everything to its right). `touched` is cleared by
+    // the owner (e.g. when it restores those parts); `unpresented` after the frame was presented.
+    std::vector<uint32_t> touched, unpresented;
+
     Surface() = default;
     Surface(int w, int h, Pixel fill = 0xFFFFFF);
-    void Resize(int w, int h, Pixel fill = 0xFFFFFF);
+    void Resize(int w, int h, Pixel fill = 0xFFFFFF);  // a tracked surface stays tracked, all written
+    void Track();                                        // starts tracking, with every part written
     Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
+
+constexpr int kTouchChunk = 64;
+// The chunk bits of the columns x0 .. x1 - 1 (0 <= x0 < x1).
+inline uint32_t TouchChunks(int x0, int x1) {
+    const int c0 = x0 / kTouchChunk < 31 ? x0 / kTouchChunk : 31;
+    const int c1 = (x1 - 1) / kTouchChunk < 31 ? (x1 - 1) / kTouchChunk : 31;
+    return (c1 == 31 ? ~0u : (2u << c1) - 1) & ~((1u << c0) - 1);
+}
+// Marks the rectangle (clipped to the surface) as written, when the surface is tracked. Every drawing
+// call here and in the fonts marks what it writes.
+void Touch(Surface& s, int x, int y, int w, int h);
 
 // How a block copy combines source and destination pixels.
 enum class Rop { Copy, And, Or };

@@ -9,6 +9,7 @@ int Font::DrawText(Surface& dst, int x, int y, const std::u32string& text, Pixel
     for (char32_t code : text) {
         const Glyph& glyph = GlyphFor(code);
         FillRect(dst, pen, y, glyph.advance, cellHeight_, background);
+        Touch(dst, pen + glyph.left, y + glyph.top, glyph.width, glyph.height);
         for (int row = 0; row < glyph.height; ++row) {
             int ty = y + glyph.top + row;
             if (ty < 0 || ty >= dst.height || ty >= y + cellHeight_) continue;

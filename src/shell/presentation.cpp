@@ -2,6 +2,8 @@
 // go on top, and the finished frame is presented in one copy.
 #include "shell/presentation.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -96,6 +98,7 @@ int ClientHeight() { return ScaleUp(kLogicalHeight); }
 
 void CreateSurfaces() {
     BackBuffer.Resize(ClientWidth(), ClientHeight(), 0x000000);
+    BackBuffer.Track();
     for (int i = 0; i < platform::kBitmapCount; ++i) platform::LoadBitmapResource(platform::kFirstBitmapId + i, BitmapSlot[i]);
     ThumbnailSurface.Resize(480, 440, 0x000000);
 }
@@ -138,6 +141,7 @@ void FinishFrame() {
     DrawOverlays();
     if (g.showFps == 1) DrawFrameCounter();
     platform::Current().Present(BackBuffer, ClientWidth(), ClientHeight());
+    std::fill(BackBuffer.unpresented.begin(), BackBuffer.unpresented.end(), 0u);
 }
 
 }  // namespace
@@ -160,4 +164,31 @@ void DrawCommonBackground() {
         for (int c = 0; c < 10; ++c) CopyFromBitmap(2, 0, 0, 86, 70, 86 * c, 70 * r);
 }
 
-void DrawBoardBackground() { CopyFromBitmap(1, 0, 0, 860, 700, 0, 0); }
+// The board's background fills the whole logical frame. Parts of the BackBuffer written since the
+// last time are the only ones that can differ from it, so only those are copied again.
+void DrawBoardBackground() {
+    platform::Surface& to = BackBuffer;
+    const platform::Surface& from = BitmapSlot[1];
+    if (to.width != kLogicalWidth || to.height != kLogicalHeight || from.width < kLogicalWidth ||
+        from.height < kLogicalHeight || to.touched.size() != static_cast<size_t>(to.height)) {
+        CopyFromBitmap(1, 0, 0, kLogicalWidth, kLogicalHeight, 0, 0);
+        return;
+    }
+    for (int y = 0; y < kLogicalHeight; ++y) {
+        uint32_t m = to.touched[static_cast<size_t>(y)];
+        if (!m) continue;
+        to.touched[static_cast<size_t>(y)] = 0;
+        to.unpresented[static_cast<size_t>(y)] |= m;
+        platform::Pixel* out = &to.pixels[static_cast<size_t>(y) * to.width];
+        const platform::Pixel* in = &from.pixels[static_cast<size_t>(y) * from.width];
+        while (m) {
+            // One run of written chunks at a time.
+            const int c0 = std::countr_zero(m);
+            const int c1 = c0 + std::countr_one(m >> c0);
+            const int x0 = c0 * platform::kTouchChunk;
+            const int x1 = c1 >= 32 ? kLogicalWidth : std::min(kLogicalWidth, c1 * platform::kTouchChunk);
+            if (x0 < x1) std::memcpy(out + x0, in + x0, static_cast<size_t>(x1 - x0) * sizeof(platform::Pixel));
+            m = c1 >= 32 ? 0 : m & ~((1u << c1) - 1);
+        }
+    }
+}

@@ -171,21 +171,23 @@ private:
         Save(l);
         filled_[l] |= newF;
         empty_[l] |= newE;
-        decided_ += bits::Count(W(newF | newE));
         const int base = l < height_ ? height_ : 0;
         const int index = l < height_ ? l : l - height_;
-        for (W m = newF; m; m &= m - 1) {
+        // The cells are counted as they are walked: a popcount is a library call on the baseline target.
+        int count = 0;
+        for (W m = newF; m; m &= m - 1, ++count) {
             const int x = base + bits::LowestBit(m);
             Save(x);
             filled_[x] |= W(1) << index;
             MarkDirty(x);
         }
-        for (W m = newE; m; m &= m - 1) {
+        for (W m = newE; m; m &= m - 1, ++count) {
             const int x = base + bits::LowestBit(m);
             Save(x);
             empty_[x] |= W(1) << index;
             MarkDirty(x);
         }
+        decided_ += count;
     }
 
     void SetCell(int cell, bool fill) {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -343,13 +344,27 @@ void SdlPlatform::Present(const Surface& frame, int width, int height) {
     int first = height, last = -1;
     if (target->format->format == SDL_PIXELFORMAT_RGB888 && target->w >= width && target->h >= height) {
         // The window's own pixels are in the frame's format and hold the last presented frame: each row
-        // is compared with them and copied only when it differs, one pass with no conversion.
-        const size_t bytes = static_cast<size_t>(width) * 4;
+        // is compared with them and copied only when it differs, one pass with no conversion. A frame
+        // that tracks what was written since it was last presented has only those parts compared.
+        const bool marked = !fullRepaint && frame.unpresented.size() >= static_cast<size_t>(height);
         for (int y = 0; y < height; ++y) {
             const Pixel* from = &frame.pixels[static_cast<size_t>(y) * frame.width];
             uint8_t* to = static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch;
-            if (!fullRepaint && std::memcmp(to, from, bytes) == 0) continue;
-            std::memcpy(to, from, bytes);
+            uint32_t m = marked ? frame.unpresented[static_cast<size_t>(y)] : ~0u;
+            bool changed = false;
+            while (m) {
+                const int c0 = std::countr_zero(m);
+                const int c1 = c0 + std::countr_one(m >> c0);
+                const int x0 = c0 * kTouchChunk;
+                const int x1 = c1 >= 32 ? width : std::min(width, c1 * kTouchChunk);
+                m = c1 >= 32 ? 0 : m & ~((1u << c1) - 1);
+                if (x0 >= x1) continue;
+                const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+                if (!fullRepaint && std::memcmp(to + x0 * 4, from + x0, bytes) == 0) continue;
+                std::memcpy(to + x0 * 4, from + x0, bytes);
+                changed = true;
+            }
+            if (!changed) continue;
             first = std::min(first, y);
             last = y;
         }
