@@ -178,6 +178,7 @@ int Font::DrawText(Surface& dst, int x, int y, const std::u32string& text, Pixel
     RECT cell{0, 0, width, cellHeight_};
     ExtTextOutW(impl.dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &cell, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
     GdiFlush();
+    Touch(dst, x, y, width, cellHeight_);
     for (int row = 0; row < cellHeight_; ++row) {
         int ty = y + row;
         if (ty < 0 || ty >= dst.height) continue;
