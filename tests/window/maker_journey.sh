@@ -8,8 +8,6 @@ source "$(dirname "$0")/lib.sh"
 QUEST=$GAME_DIR/quest/data010.dat
 SLOT=$GAME_DIR/tmp/make000.tmp
 
-byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
-
 # Main menu bullets (x 304..326): the bonus set at y 500, DeleteSave at 550, the maker at 600.
 MENU_X=315
 # Palette squares (30 x 30 from their top-left): filled rectangle (245, 57), thick pen (210, 127), pen (245, 127).

@@ -3,8 +3,6 @@
 # set to 30 and found in data/fps.dat, and the screen showing 30 in effect after the game starts again.
 source "$(dirname "$0")/lib.sh"
 
-# Byte N of a file, as a decimal number.
-byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
 # A pixel of a screenshot whose red clearly outweighs its green and blue.
 red_pixels() {
     convert "$1" -crop "$2" +repage -fx '(r > 0.55 && g < 0.4 && b < 0.4) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
