@@ -96,34 +96,4 @@ bool ReadPng(std::string_view data, PuzzleFile& out, std::string& error) {
 
 }  // namespace formats
 
-bool WriteBoardsPng(const char* path, const std::vector<std::vector<uint8_t>>& boards, int width, int height) {
-    constexpr int kCell = 8, kGap = 2;  // pixels a cell; cells between boards
-    if (boards.empty()) return false;
-    const int n = static_cast<int>(boards.size());
-    const int w = (n * width + (n - 1) * kGap) * kCell, h = height * kCell;
-    std::vector<unsigned char> image(static_cast<size_t>(w) * h * 3, 0xc0);
-    for (int b = 0; b < n; ++b)
-        for (int r = 0; r < height; ++r)
-            for (int c = 0; c < width; ++c) {
-                const bool fill = boards[static_cast<size_t>(b)][static_cast<size_t>(r * width + c)] == 1;
-                const int x0 = (b * (width + kGap) + c) * kCell, y0 = r * kCell;
-                for (int y = 0; y < kCell; ++y)
-                    for (int x = 0; x < kCell; ++x) {
-                        // A thin grid line on the top and left edge of each cell.
-                        const bool edge = x == 0 || y == 0;
-                        const unsigned char v = fill ? (edge ? 0x40 : 0x00) : (edge ? 0xd0 : 0xff);
-                        std::memset(&image[(static_cast<size_t>(y0 + y) * w + x0 + x) * 3], v, 3);
-                    }
-            }
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(w);
-    png.height = static_cast<png_uint_32>(h);
-    png.format = PNG_FORMAT_RGB;
-    const bool ok = png_image_write_to_file(&png, path, 0, image.data(), 0, nullptr) != 0;
-    png_image_free(&png);
-    return ok;
-}
-
 }  // namespace solver

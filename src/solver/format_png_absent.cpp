@@ -1,5 +1,5 @@
-// PNG pictures in a build without libpng (Windows): the other formats are read as everywhere, a PNG is
-// refused with a plain reason, and solutions are not written as PNG.
+// PNG pictures in a build without libpng (Windows): the other formats are read as everywhere, and a PNG is
+// refused with a plain reason.
 #include "solver/puzzle_formats.h"
 
 namespace solver::formats {
@@ -10,9 +10,3 @@ bool ReadPng(std::string_view, PuzzleFile&, std::string& error) {
 }
 
 }  // namespace solver::formats
-
-namespace solver {
-
-bool WriteBoardsPng(const char*, const std::vector<std::vector<uint8_t>>&, int, int) { return false; }
-
-}  // namespace solver
