@@ -138,7 +138,9 @@ TEST_F(LineProcedureTest, ReversedCluesArePackedBeforeConsuming) {
 solver::WorkLine PlacementLine(const std::string& cells, std::initializer_list<uint8_t> clues) {
     solver::WorkLine w;
     std::string error;
-    EXPECT_TRUE(solver::ParseCells(cells, w.L, error)) << error;
+    uint8_t L[20];
+    EXPECT_TRUE(solver::ParseCells(cells, L, error)) << error;
+    w.Load(L);
     int k = 0;
     for (uint8_t c : clues) {
         w.C[k++] = c;
@@ -146,13 +148,15 @@ solver::WorkLine PlacementLine(const std::string& cells, std::initializer_list<u
         w.MIN = w.MIN == 0 ? c : std::min<int>(w.MIN, c);
     }
     w.n = k;
-    while (w.F < 20 && w.L[w.F] == Crossed) ++w.F;
+    while (w.F < 20 && L[w.F] == Crossed) ++w.F;
     return w;
 }
 
 std::string Cells(const solver::WorkLine& w) {
+    uint8_t L[20] = {};
+    w.Store(L);
     std::string out;
-    for (uint8_t v : w.L) out += solver::CellChar(v);
+    for (uint8_t v : L) out += solver::CellChar(v);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The line procedure (consume completed runs at both ends, then the 52 rules) and the four-direction pass.
 #include "solver/line_solver.h"
 
+#include <bit>
 #include <cstring>
 
 #include "shell/game_state.h"
@@ -27,16 +28,15 @@ void PackClues(uint8_t C[10]) {
 }
 
 // Completed runs closed by a cross at the start of the line are the first clues: they are held as
-// crosses (K = 1) and their clues removed.
+// crosses (K) and their clues removed.
 void ConsumeAtStart(WorkLine& w) {
     int c = 0;
     for (int s = 0; s <= 18; ++s) {
-        if (w.L[s] == Blank) break;
-        if (w.L[s] == Filled && w.L[s + 1] == Crossed) {
-            for (int i = s; i >= 0 && w.L[i] == Filled; --i) {
-                w.L[i] = Crossed;
-                w.K[i] = 1;
-            }
+        if (w.IsBlank(s)) break;
+        if (w.IsFilled(s) && w.IsCrossed(s + 1)) {
+            const uint32_t run = WorkLine::Range(s - w.RunEndingAt(s) + 1, s);
+            w.SetMask(run, Crossed);
+            w.K |= run;
             if (c <= 9) w.C[c] = 0;
             ++c;
         }
@@ -53,12 +53,11 @@ void ConsumeAtEnd(WorkLine& w) {
             break;
         }
     for (int s = 19; s >= 1; --s) {
-        if (w.L[s] == Blank) break;
-        if (w.L[s] == Filled && w.L[s - 1] == Crossed) {
-            for (int i = s; i <= 19 && w.L[i] == Filled; ++i) {
-                w.L[i] = Crossed;
-                w.K[i] = 1;
-            }
+        if (w.IsBlank(s)) break;
+        if (w.IsFilled(s) && w.IsCrossed(s - 1)) {
+            const uint32_t run = WorkLine::Range(s, s + w.RunFrom(s) - 1);
+            w.SetMask(run, Crossed);
+            w.K |= run;
             if (c >= 0) w.C[c] = 0;
             --c;
         }
@@ -66,8 +65,7 @@ void ConsumeAtEnd(WorkLine& w) {
 }
 
 void ComputeMeasures(WorkLine& w) {
-    w.F = 0;
-    while (w.F < 20 && w.L[w.F] == Crossed) ++w.F;
+    w.F = std::countr_one(w.crossed);
     w.n = 0;
     w.MAX = 0;
     w.MIN = 0;
@@ -94,16 +92,15 @@ int CellIndex(int d, int r, int i) {
 
 void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
     WorkLine w;
-    for (int i = 0; i < 20; ++i) w.L[i] = cells[i];
+    w.Load(cells);
     for (int k = 0; k < 10; ++k) w.C[k] = clues[k];
     if (reversed) PackClues(w.C);
     ConsumeAtStart(w);
     ConsumeAtEnd(w);
     ComputeMeasures(w);
     for (LineRule rule : kLineRules) rule(w);
-    for (int i = 0; i < 20; ++i)
-        if (w.K[i] == 1) w.L[i] = Filled;
-    for (int i = 0; i < 20; ++i) cells[i] = w.L[i];
+    w.SetMask(w.K, Filled);
+    w.Store(cells);
 }
 
 bool FinishedAsClued(const uint8_t board[400], int first, int step, const uint8_t clues[10]) {
