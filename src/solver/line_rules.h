@@ -190,8 +190,4 @@ void Rule50(WorkLine& w);
 void Rule51(WorkLine& w);
 void Rule52(WorkLine& w);
 
-// The 52 rules in the order the line procedure applies them.
-using LineRule = void (*)(WorkLine&);
-extern const LineRule kLineRules[52];
-
 }  // namespace solver

@@ -9,12 +9,6 @@
 
 namespace solver {
 
-const LineRule kLineRules[52] = {
-    Rule01, Rule02, Rule03, Rule04, Rule05, Rule06, Rule07, Rule08, Rule09, Rule10, Rule11, Rule12, Rule13,
-    Rule14, Rule15, Rule16, Rule17, Rule18, Rule19, Rule20, Rule21, Rule22, Rule23, Rule24, Rule25, Rule26,
-    Rule27, Rule28, Rule29, Rule30, Rule31, Rule32, Rule33, Rule34, Rule35, Rule36, Rule37, Rule38, Rule39,
-    Rule40, Rule41, Rule42, Rule43, Rule44, Rule45, Rule46, Rule47, Rule48, Rule49, Rule50, Rule51, Rule52,
-};
 
 namespace {
 
@@ -78,13 +72,129 @@ void ComputeMeasures(WorkLine& w) {
     }
 }
 
-// Board index of working cell i of line r in direction d.
-int CellIndex(int d, int r, int i) {
-    switch (d) {
-        case 0: return r * 20 + i;
-        case 1: return r * 20 + (19 - i);
-        case 2: return i * 20 + r;
-        default: return (19 - i) * 20 + r;
+// The 20-bit masks reversed (bit i to bit 19 - i), for the directions read from the end.
+struct Reversal {
+    uint16_t ten[1024];
+    constexpr Reversal() : ten() {
+        for (int v = 0; v < 1024; ++v) {
+            int r = 0;
+            for (int i = 0; i < 10; ++i)
+                if (v >> i & 1) r |= 1 << (9 - i);
+            ten[v] = static_cast<uint16_t>(r);
+        }
+    }
+};
+constexpr Reversal kReversal;
+uint32_t Reverse20(uint32_t m) { return uint32_t{kReversal.ten[m & 1023]} << 10 | kReversal.ten[m >> 10 & 1023]; }
+
+// The rules in the order the line procedure applies them.
+void ApplyRules(WorkLine& w) {
+    Rule01(w), Rule02(w), Rule03(w), Rule04(w), Rule05(w), Rule06(w), Rule07(w), Rule08(w), Rule09(w);
+    Rule10(w), Rule11(w), Rule12(w), Rule13(w), Rule14(w), Rule15(w), Rule16(w), Rule17(w), Rule18(w);
+    Rule19(w), Rule20(w), Rule21(w), Rule22(w), Rule23(w), Rule24(w), Rule25(w), Rule26(w), Rule27(w);
+    Rule28(w), Rule29(w), Rule30(w), Rule31(w), Rule32(w), Rule33(w), Rule34(w), Rule35(w), Rule36(w);
+    Rule37(w), Rule38(w), Rule39(w), Rule40(w), Rule41(w), Rule42(w), Rule43(w), Rule44(w), Rule45(w);
+    Rule46(w), Rule47(w), Rule48(w), Rule49(w), Rule50(w), Rule51(w), Rule52(w);
+}
+
+// The line procedure on a line whose cells are already in w, in working order; clues as in LineProcedure.
+void RunProcedure(WorkLine& w, const uint8_t clues[10], bool reversed) {
+    for (int k = 0; k < 10; ++k) w.C[k] = clues[k];
+    if (reversed) PackClues(w.C);
+    ConsumeAtStart(w);
+    ConsumeAtEnd(w);
+    ComputeMeasures(w);
+    ApplyRules(w);
+    w.SetMask(w.K, Filled);
+}
+
+// A line given as masks in board order has no Blank cell, no cell of another value, and its runs are the
+// clue slots, left-aligned with 0 after the last.
+bool FinishedMasks(uint32_t filled, uint32_t crossed, const uint8_t clues[10]) {
+    if ((filled | crossed) != WorkLine::kLine) return false;
+    int k = 0;
+    for (uint32_t m = filled; m != 0; ++k) {
+        const int start = std::countr_zero(m);
+        const int length = std::countr_one(m >> start);
+        if (k == 10 || clues[k] != length) return false;
+        m &= ~(((1u << length) - 1) << start);
+    }
+    for (; k < 10; ++k)
+        if (clues[k] != 0) return false;
+    return true;
+}
+
+// The board's lines as masks: bit j of line r is cell j of row r (or of column r).
+struct LineMasks {
+    uint32_t filled[20], crossed[20], blank[20];
+};
+
+void RowsOf(const uint8_t board[400], LineMasks& rows) {
+    for (int r = 0; r < 20; ++r) {
+        uint32_t f = 0, x = 0, b = 0;
+        for (int c = 0; c < 20; ++c) {
+            const uint8_t v = board[r * 20 + c];
+            f |= uint32_t{v == Filled} << c;
+            x |= uint32_t{v == Crossed} << c;
+            b |= uint32_t{v == Blank} << c;
+        }
+        rows.filled[r] = f, rows.crossed[r] = x, rows.blank[r] = b;
+    }
+}
+
+void Transpose(const uint32_t in[20], uint32_t out[20]) {
+    for (int j = 0; j < 20; ++j) out[j] = 0;
+    for (int r = 0; r < 20; ++r)
+        for (uint32_t m = in[r]; m != 0; m &= m - 1) out[std::countr_zero(m)] |= 1u << r;
+}
+
+// Cells in no mask keep the value they had: the rules never wrote them.
+void WriteColumns(const LineMasks& columns, uint8_t board[400]) {
+    for (int c = 0; c < 20; ++c)
+        for (int r = 0; r < 20; ++r) {
+            const uint32_t bit = 1u << r;
+            uint8_t& v = board[r * 20 + c];
+            if (columns.filled[c] & bit) v = Filled;
+            else if (columns.crossed[c] & bit) v = Crossed;
+            else if (columns.blank[c] & bit) v = Blank;
+        }
+}
+
+// One direction over the 20 lines held in lines (rows for directions 0 and 1, columns for 2 and 3).
+void PassDirection(int d, LineMasks& lines, const uint8_t table[20][10], PassMemo* memo, bool skipFinished) {
+    const bool reversed = d == 1 || d == 3;
+    for (int r = 0; r < 20; ++r) {
+        uint32_t& f = lines.filled[r];
+        uint32_t& x = lines.crossed[r];
+        uint32_t& b = lines.blank[r];
+        // A finished line that reads as its clues is left as it is by the procedure.
+        if (skipFinished && b == 0 && FinishedMasks(f, x, table[r])) continue;
+        const int line = d * 20 + r;
+        if (memo && memo->known[line] && memo->in[line][0] == f && memo->in[line][1] == x &&
+            memo->in[line][2] == b) {
+            f = memo->out[line][0], x = memo->out[line][1], b = memo->out[line][2];
+            continue;
+        }
+        if (memo) memo->in[line][0] = f, memo->in[line][1] = x, memo->in[line][2] = b;
+        WorkLine w;
+        uint8_t clues[10];
+        if (reversed) {
+            w.filled = Reverse20(f), w.crossed = Reverse20(x), w.blank = Reverse20(b);
+            for (int k = 0; k < 10; ++k) clues[k] = table[r][9 - k];
+        } else {
+            w.filled = f, w.crossed = x, w.blank = b;
+            for (int k = 0; k < 10; ++k) clues[k] = table[r][k];
+        }
+        RunProcedure(w, clues, reversed);
+        if (reversed) {
+            f = Reverse20(w.filled), x = Reverse20(w.crossed), b = Reverse20(w.blank);
+        } else {
+            f = w.filled, x = w.crossed, b = w.blank;
+        }
+        if (memo) {
+            memo->out[line][0] = f, memo->out[line][1] = x, memo->out[line][2] = b;
+            memo->known[line] = 1;
+        }
     }
 }
 
@@ -93,60 +203,34 @@ int CellIndex(int d, int r, int i) {
 void LineProcedure(uint8_t cells[20], const uint8_t clues[10], bool reversed) {
     WorkLine w;
     w.Load(cells);
-    for (int k = 0; k < 10; ++k) w.C[k] = clues[k];
-    if (reversed) PackClues(w.C);
-    ConsumeAtStart(w);
-    ConsumeAtEnd(w);
-    ComputeMeasures(w);
-    for (LineRule rule : kLineRules) rule(w);
-    w.SetMask(w.K, Filled);
+    RunProcedure(w, clues, reversed);
     w.Store(cells);
 }
 
 bool FinishedAsClued(const uint8_t board[400], int first, int step, const uint8_t clues[10]) {
-    int k = 0, run = 0;
-    for (int i = 0; i <= 20; ++i) {
-        const uint8_t v = i < 20 ? board[first + i * step] : static_cast<uint8_t>(Crossed);
-        if (v == Blank) return false;
-        if (v == Filled) {
-            ++run;
-            continue;
-        }
-        if (run == 0) continue;
-        if (k == 10 || clues[k] != run) return false;
-        ++k;
-        run = 0;
+    uint32_t filled = 0, crossed = 0;
+    for (int i = 0; i < 20; ++i) {
+        const uint8_t v = board[first + i * step];
+        filled |= uint32_t{v == Filled} << i;
+        crossed |= uint32_t{v == Crossed} << i;
     }
-    for (; k < 10; ++k)
-        if (clues[k] != 0) return false;
-    return true;
+    return FinishedMasks(filled, crossed, clues);
 }
 
 void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10],
               PassMemo* memo, bool skipFinished) {
-    for (int d = 0; d < 4; ++d) {
-        const bool reversed = d == 1 || d == 3;
-        const uint8_t(*table)[10] = d < 2 ? rowClues : columnClues;
-        for (int r = 0; r < 20; ++r) {
-            // A finished line that reads as its clues is left as it is by the procedure.
-            if (skipFinished && FinishedAsClued(board, d < 2 ? r * 20 : r, d < 2 ? 1 : 20, table[r])) continue;
-            const int line = d * 20 + r;
-            uint8_t cells[20], clues[10];
-            for (int i = 0; i < 20; ++i) cells[i] = board[CellIndex(d, r, i)];
-            if (memo && memo->known[line] && std::memcmp(memo->in[line], cells, 20) == 0) {
-                std::memcpy(cells, memo->out[line], 20);
-            } else {
-                if (memo) std::memcpy(memo->in[line], cells, 20);
-                for (int k = 0; k < 10; ++k) clues[k] = table[r][reversed ? 9 - k : k];
-                LineProcedure(cells, clues, reversed);
-                if (memo) {
-                    std::memcpy(memo->out[line], cells, 20);
-                    memo->known[line] = 1;
-                }
-            }
-            for (int i = 0; i < 20; ++i) board[CellIndex(d, r, i)] = cells[i];
-        }
-    }
+    // Rows change only in directions 0 and 1 and columns only in 2 and 3, so the board is read as row
+    // masks once, turned into column masks between the two halves, and written back at the end.
+    LineMasks rows, columns;
+    RowsOf(board, rows);
+    PassDirection(0, rows, rowClues, memo, skipFinished);
+    PassDirection(1, rows, rowClues, memo, skipFinished);
+    Transpose(rows.filled, columns.filled);
+    Transpose(rows.crossed, columns.crossed);
+    Transpose(rows.blank, columns.blank);
+    PassDirection(2, columns, columnClues, memo, skipFinished);
+    PassDirection(3, columns, columnClues, memo, skipFinished);
+    WriteColumns(columns, board);
 }
 
 }  // namespace solver
