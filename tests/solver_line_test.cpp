@@ -167,11 +167,10 @@ TEST_F(LineProcedureTest, PlacementAbsorbsATouchingRun) {
     solver::WorkLine w = PlacementLine("..#....xxxxxxxxxxxxx", {2, 2});
     solver::Rule40(w);
     EXPECT_EQ(Cells(w), "..#..#.xxxxxxxxxxxxx");
-    const uint8_t leftmost[7] = {0, 1, 1, 0, 2, 2, 0}, rightmost[7] = {0, 0, 1, 1, 0, 2, 2};
-    for (int j = 0; j < 7; ++j) {
-        EXPECT_EQ(w.A[j], leftmost[j]) << j;
-        EXPECT_EQ(w.B[j], rightmost[j]) << j;
-    }
+    EXPECT_EQ(w.leftmost[0], 0b0000110u);
+    EXPECT_EQ(w.leftmost[1], 0b0110000u);
+    EXPECT_EQ(w.rightmost[0], 0b0001100u);
+    EXPECT_EQ(w.rightmost[1], 0b1100000u);
     // The mirror image: the rightmost placement of the second clue, 18..19, touches the run at 17 and
     // moves back to 17..18; the first clue's placements 13..14 and 14..15 share cell 14.
     w = PlacementLine("xxxxxxxxxxxxx....#..", {2, 2});

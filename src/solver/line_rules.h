@@ -9,7 +9,7 @@
 namespace solver {
 
 // One line in working order: its cells as bit masks (bit i is working cell i), clues, consumed cells and
-// the scratch arrays of the rules. The short names are the ones the rules are written in.
+// the placements of rule 40. The short names are the ones the rules are written in.
 struct WorkLine {
     // A cell is in at most one of the three masks. A cell in none holds a value that is none of the three
     // (tests of it are false for every value); it keeps that value unless a rule sets it.
@@ -20,8 +20,8 @@ struct WorkLine {
     int F = 0;           // index of the first cell that is not Crossed (20 when all are)
     int MAX = 0;         // largest clue, 0 if none
     int MIN = 0;         // smallest non-zero clue, 0 if none
-    uint8_t A[20] = {};  // scratch: clue numbers counted from 1, 0 = none
-    uint8_t B[20] = {};
+    // Rule 40's leftmost and rightmost placement of each clue slot (cells as masks; 0 for empty slots).
+    uint32_t leftmost[10], rightmost[10];
 
     static constexpr uint32_t kLine = (1u << 20) - 1;
     // The cells a..b that lie in the line (0 when none does).

@@ -1,6 +1,9 @@
 // Line rules 29 to 52: particular clue shapes, anchoring walks, matching runs to clues, the leftmost and
 // rightmost placement, clue pairs around a gap, and two fixed patterns.
 // As with rules 1 to 28, which cells a rule may overwrite is part of the rule: the probe step relies on it.
+#include <algorithm>
+#include <bit>
+
 #include "solver/line_rules.h"
 
 namespace solver {
@@ -31,6 +34,26 @@ void AnchorWalk(WorkLine& w, int k, int p) {
         }
     }
 }
+
+// Cell i is set when some cell of m[i .. i+c-1] is (SmearDown), or of m[i-c+1 .. i] (SmearUp); c >= 1.
+uint32_t SmearDown(uint32_t m, int c) {
+    for (int length = 1; length < c;) {
+        const int step = std::min(length, c - length);
+        m |= m >> step;
+        length += step;
+    }
+    return m;
+}
+uint32_t SmearUp(uint32_t m, int c) {
+    for (int length = 1; length < c;) {
+        const int step = std::min(length, c - length);
+        m |= m << step;
+        length += step;
+    }
+    return m;
+}
+// Cell i is set when all of m[i .. i+c-1] are, inside the line.
+uint32_t Windows(uint32_t m, int c) { return ~SmearDown(~m, c) & WorkLine::kLine; }
 
 // Slot of the last non-zero clue, reading slots from 0 up to the first 0; 0 if there is none.
 int LastClueSlot(const WorkLine& w) {
@@ -170,50 +193,42 @@ void Rule35(WorkLine& w) {
 // ---- Matching runs to clues ----
 
 // 36. When the runs read forwards and backwards are the clues in order, everything outside them is empty.
+// Forwards, each run start takes the cells of the next clue from it (up to a cross or the line's end);
+// backwards, each run end the cells of the clue before. Any cell taken twice in one direction, or by two
+// different clues in the two directions, is a conflict, and so are runs left over for clues.
 void Rule36(WorkLine& w) {
     if (w.n < 2) return;
-    for (int i = 0; i < 20; ++i) w.A[i] = w.B[i] = 0;
-    bool conflict = false;
+    uint32_t forward[10] = {}, backward[10] = {};  // at most 10 runs fit in a line
+    uint32_t takenForward = 0, takenBackward = 0;
 
     int k = 0;
-    for (int s = 0; s < 20 && !conflict; ++s) {
-        if (!(w.IsFilled(s) && (s == 0 || !w.IsFilled(s - 1)))) continue;
-        for (int t = 0; t <= w.Clue(k) - 1; ++t) {
-            if (s + t > 19 || w.IsCrossed(s + t)) break;
-            if (w.A[s + t] == 0) {
-                w.A[s + t] = static_cast<uint8_t>(k + 1);
-            } else if (w.A[s + t] != k + 1) {
-                conflict = true;
-                break;
-            }
-        }
-        if (!conflict) ++k;
+    for (uint32_t starts = w.filled & ~(w.filled << 1); starts != 0; starts &= starts - 1, ++k) {
+        const int s = std::countr_zero(starts);
+        const uint32_t crossedAfter = w.crossed & ~((1u << s) - 1);
+        const int stop = crossedAfter ? std::countr_zero(crossedAfter) - 1 : 19;
+        const uint32_t cells = WorkLine::Range(s, std::min(s + w.Clue(k) - 1, stop));
+        if (cells & takenForward) return;
+        takenForward |= cells;
+        forward[k] = cells;
     }
-    if (w.Clue(k + 1) != 0) conflict = true;
+    if (w.Clue(k + 1) != 0) return;
 
     k = LastClueSlot(w);
-    bool backwardEnded = false;
-    for (int e = 19; e >= 0 && !backwardEnded; --e) {
-        if (!(w.IsFilled(e) && (e == 19 || !w.IsFilled(e + 1)))) continue;
-        for (int t = 0; t <= w.Clue(k) - 1; ++t) {
-            if (e - t < 0 || w.IsCrossed(e - t)) break;
-            if (w.B[e - t] == 0) {
-                w.B[e - t] = static_cast<uint8_t>(k + 1);
-            } else if (w.B[e - t] != k + 1) {
-                conflict = true;
-                backwardEnded = true;
-                break;
-            }
-        }
-        if (!backwardEnded) --k;
+    for (uint32_t ends = w.filled & ~(w.filled >> 1); ends != 0; --k) {
+        const int e = 31 - std::countl_zero(ends);
+        ends &= ~(1u << e);
+        const uint32_t crossedBefore = w.crossed & ((2u << e) - 1);
+        const int stop = crossedBefore ? 32 - std::countl_zero(crossedBefore) : 0;
+        const uint32_t cells = WorkLine::Range(std::max(e - w.Clue(k) + 1, stop), e);
+        if (cells & takenBackward) return;
+        takenBackward |= cells;
+        if (k >= 0) backward[k] = cells;
     }
-    if (k >= 0) conflict = true;
-    for (int i = 0; i < 20; ++i)
-        if (w.A[i] != 0 && w.B[i] != 0 && w.A[i] != w.B[i]) conflict = true;
+    if (k >= 0) return;
+    for (int j = 0; j < 10; ++j)
+        if (forward[j] & takenBackward & ~backward[j]) return;
 
-    if (conflict) return;
-    for (int i = 0; i < 20; ++i)
-        if (w.A[i] == 0 && w.B[i] == 0) w.Set(i, Crossed);
+    w.SetMask(WorkLine::kLine & ~(takenForward | takenBackward), Crossed);
 }
 
 // 37. All clues at least 2: a run after a cross is at least MIN long.
@@ -250,63 +265,58 @@ void Rule39(WorkLine& w) {
 // 40. Overlap of the leftmost and rightmost placements of every clue.
 void Rule40(WorkLine& w) {
     if (w.C[0] == 0) return;
-    for (int i = 0; i < 20; ++i) w.A[i] = w.B[i] = 0;
     const bool uniqueMax = w.CluesEqual(w.MAX) == 1;
+    for (int k = 0; k < 10; ++k) w.leftmost[k] = w.rightmost[k] = 0;
 
-    int p = w.F, v = 1;
+    // Leftmost: each clue from p on, moved onto the unique longest clue's run where there is one, past
+    // the crosses of its window (20 steps at most) and past a run that touches its end.
+    int p = w.F;
     for (int k = 0; k < 10; ++k) {
         const int c = w.C[k];
         if (c == 0) continue;
-        if (c == w.MAX && uniqueMax)
-            for (int i = p; i < 20 - c; ++i)
-                if (w.AllIn(i, i + c - 1, Filled)) {
-                    p = i;
-                    break;
-                }
-        for (int step = 0; step < 20 && w.AnyIn(p, p + c - 1, Crossed); ++step) ++p;
+        if (c == w.MAX && uniqueMax) {
+            const uint32_t runs = Windows(w.filled, c) & WorkLine::Range(p, 19 - c);
+            if (runs) p = std::countr_zero(runs);
+        }
+        if (p < 20) p = std::countr_zero(~SmearDown(w.crossed, c) & ~((1u << p) - 1));
         if (p + c <= 19 && w.IsFilled(p + c)) p += w.RunFrom(p + c);
-        for (int j = p; j <= p + c - 1; ++j)
-            if (j >= 0 && j < 20) w.A[j] = static_cast<uint8_t>(v);
+        w.leftmost[k] = WorkLine::Range(p, p + c - 1);
         p = p + c + 1;
-        ++v;
     }
 
+    // Rightmost: the same from the end.
     p = 19;
-    int wn = w.n;
     for (int k = 9; k >= 0; --k) {
         const int c = w.C[k];
         if (c == 0) continue;
-        if (c == w.MAX && uniqueMax)
-            for (int i = p; i >= c; --i)
-                if (w.AllIn(i - c + 1, i, Filled)) {
-                    p = i;
-                    break;
-                }
-        for (int step = 0; step < 20 && w.AnyIn(p - c + 1, p, Crossed); ++step) --p;
+        if (c == w.MAX && uniqueMax) {
+            const uint32_t runs = Windows(w.filled, c) & WorkLine::Range(1, p - c + 1);
+            if (runs) p = 31 - std::countl_zero(runs) + c - 1;
+        }
+        if (p >= 0) {
+            const uint32_t free = ~SmearUp(w.crossed, c) & WorkLine::Range(0, p);
+            p = free ? 31 - std::countl_zero(free) : -1;
+        }
         if (p - c >= 0 && w.IsFilled(p - c)) p -= w.RunEndingAt(p - c);
-        for (int j = p; j >= p - c + 1; --j)
-            if (j >= 0 && j < 20) w.B[j] = static_cast<uint8_t>(wn);
+        w.rightmost[k] = WorkLine::Range(p - c + 1, p);
         p = p - c - 1;
-        --wn;
     }
 
-    for (int j = 0; j < 20; ++j)
-        if (w.A[j] == w.B[j] && w.A[j] != 0) w.Set(j, Filled);
-
-    // The overlap of clue i + 1 is the set of cells with A = B = i + 1; its free sides are counted for
-    // all clues in one sweep. The crosses below change neither A nor B, so crossing clue by clue or all
-    // at once gives the same line.
-    auto isFree = [&](int j) { return w.A[j] == 0 && w.B[j] == 0; };
-    int sides[11] = {};
-    for (int j = 0; j < 20; ++j) {
-        if (w.A[j] == 0 || w.A[j] != w.B[j]) continue;
-        if (j == 0 || isFree(j - 1)) ++sides[w.A[j]];
-        if (j == 19 || isFree(j + 1)) ++sides[w.A[j]];
+    // The placements of one direction do not overlap each other, so a cell lies in both placements of
+    // clue k exactly when both directions give it the same clue. Free cells lie in no placement.
+    uint32_t placed = 0, overlaps = 0;
+    for (int k = 0; k < 10; ++k) {
+        placed |= w.leftmost[k] | w.rightmost[k];
+        overlaps |= w.leftmost[k] & w.rightmost[k];
     }
-    for (int j = 0; j < 20; ++j) {
-        if (w.A[j] == 0 || w.A[j] != w.B[j] || sides[w.A[j]] != 2) continue;
-        if (j > 0 && isFree(j - 1)) w.Set(j - 1, Crossed);
-        if (j < 19 && isFree(j + 1)) w.Set(j + 1, Crossed);
+    w.SetMask(overlaps, Filled);
+    // An overlap whose two sides are free (or the line's ends) is the whole clue: its sides are empty.
+    const uint32_t free = WorkLine::kLine & ~placed;
+    const uint32_t freeBefore = free << 1 | 1u, freeAfter = free >> 1 | 1u << 19;
+    for (int k = 0; k < 10; ++k) {
+        const uint32_t o = w.leftmost[k] & w.rightmost[k];
+        if (o == 0 || WorkLine::Count(o & freeBefore) + WorkLine::Count(o & freeAfter) != 2) continue;
+        w.SetMask(((o << 1) | (o >> 1)) & free, Crossed);
     }
 }
 

@@ -1,6 +1,8 @@
 // Line rules 1 to 28: whole-line counts, a single clue, gaps and long runs, and the first clue measured from F.
 // Each rule keeps its exact conditions, including which cells it may overwrite:
 // the probe step finds contradictions through the rules that overwrite marked cells.
+#include <bit>
+
 #include "solver/line_rules.h"
 
 namespace solver {
@@ -105,28 +107,16 @@ void Rule08(WorkLine& w) {
 void Rule09(WorkLine& w) {
     if (w.n < 2 || w.MAX <= 1 || w.CluesEqual(w.MAX) != 1) return;
     if (w.n - w.CluesEqual(1) != 1 || w.CluesEqual(1) < 1) return;
-    for (uint8_t& a : w.A) a = 0;
-    int i1 = -1;
-    for (int i = 0; i <= 18; ++i)
-        if (w.IsFilled(i) && w.IsFilled(i + 1)) {
-            i1 = i;
-            break;
-        }
-    if (i1 >= 0)
-        for (int j = i1; j <= i1 + w.MAX - 1; ++j)
-            if (j <= 19 && !w.IsCrossed(j)) w.A[j] = 1;
-    int i2 = -1;
-    for (int i = 18; i >= 0; --i)
-        if (w.IsFilled(i) && w.IsFilled(i + 1)) {
-            i2 = i;
-            break;
-        }
-    if (i2 >= 0)
-        for (int j = i2 + 1; j >= i2 + 2 - w.MAX; --j)
-            if (j >= 0 && !w.IsCrossed(j)) w.A[j] = 1;
-    if (i1 < 0 && i2 < 0) return;
-    for (int i = 0; i < 20; ++i) {
-        if (!w.IsFilled(i) || w.A[i] != 0) continue;
+    // The first and the last pair of filled cells: the long clue's windows from the first pair on and
+    // up to the last pair (crosses left out).
+    const uint32_t pairs = w.filled & (w.filled >> 1);
+    if (pairs == 0) return;
+    const int i1 = std::countr_zero(pairs), i2 = 31 - std::countl_zero(pairs);
+    const uint32_t windows = (WorkLine::Range(i1, i1 + w.MAX - 1) | WorkLine::Range(i2 + 2 - w.MAX, i2 + 1)) & ~w.crossed;
+    // In order, as the line now stands: crossing the cell after i may take a filled cell out of the walk.
+    for (uint32_t outside = w.filled & ~windows; outside != 0; outside &= outside - 1) {
+        const int i = std::countr_zero(outside);
+        if (!w.IsFilled(i)) continue;
         if (i > 0) w.Set(i - 1, Crossed);
         if (i < 19) w.Set(i + 1, Crossed);
     }
