@@ -164,6 +164,9 @@ void Rule26(WorkLine& w);
 void Rule27(WorkLine& w);
 void Rule28(WorkLine& w);
 
+// Rules 1 to 28 in their order.
+void ApplyRules01To28(WorkLine& w);
+
 // Rules 29 to 52: clue shapes, anchoring walks, run matching, placements, clue pairs, fixed patterns.
 void Rule29(WorkLine& w);
 void Rule30(WorkLine& w);
@@ -189,5 +192,8 @@ void Rule49(WorkLine& w);
 void Rule50(WorkLine& w);
 void Rule51(WorkLine& w);
 void Rule52(WorkLine& w);
+
+// Rules 29 to 52 in their order.
+void ApplyRules29To52(WorkLine& w);
 
 }  // namespace solver

@@ -527,4 +527,11 @@ void Rule52(WorkLine& w) {
     if (Reads(w, i, pattern, 10)) w.Set(i + 6, Filled);
 }
 
+// The rules in their order, in one body (each is small once its early tests fail).
+[[gnu::flatten]] void ApplyRules29To52(WorkLine& w) {
+    Rule29(w), Rule30(w), Rule31(w), Rule32(w), Rule33(w), Rule34(w), Rule35(w), Rule36(w), Rule37(w);
+    Rule38(w), Rule39(w), Rule40(w), Rule41(w), Rule42(w), Rule43(w), Rule44(w), Rule45(w), Rule46(w);
+    Rule47(w), Rule48(w), Rule49(w), Rule50(w), Rule51(w), Rule52(w);
+}
+
 }  // namespace solver

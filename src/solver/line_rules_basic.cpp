@@ -317,4 +317,12 @@ void Rule28(WorkLine& w) {
     w.SetRange(F, F + c - 1, Crossed);
 }
 
+// The rules in their order, in one body (each is small once its early tests fail).
+[[gnu::flatten]] void ApplyRules01To28(WorkLine& w) {
+    Rule01(w), Rule02(w), Rule03(w), Rule04(w), Rule05(w), Rule06(w), Rule07(w), Rule08(w), Rule09(w);
+    Rule10(w), Rule11(w), Rule12(w), Rule13(w), Rule14(w), Rule15(w), Rule16(w), Rule17(w), Rule18(w);
+    Rule19(w), Rule20(w), Rule21(w), Rule22(w), Rule23(w), Rule24(w), Rule25(w), Rule26(w), Rule27(w);
+    Rule28(w);
+}
+
 }  // namespace solver

@@ -87,16 +87,6 @@ struct Reversal {
 constexpr Reversal kReversal;
 uint32_t Reverse20(uint32_t m) { return uint32_t{kReversal.ten[m & 1023]} << 10 | kReversal.ten[m >> 10 & 1023]; }
 
-// The rules in the order the line procedure applies them.
-void ApplyRules(WorkLine& w) {
-    Rule01(w), Rule02(w), Rule03(w), Rule04(w), Rule05(w), Rule06(w), Rule07(w), Rule08(w), Rule09(w);
-    Rule10(w), Rule11(w), Rule12(w), Rule13(w), Rule14(w), Rule15(w), Rule16(w), Rule17(w), Rule18(w);
-    Rule19(w), Rule20(w), Rule21(w), Rule22(w), Rule23(w), Rule24(w), Rule25(w), Rule26(w), Rule27(w);
-    Rule28(w), Rule29(w), Rule30(w), Rule31(w), Rule32(w), Rule33(w), Rule34(w), Rule35(w), Rule36(w);
-    Rule37(w), Rule38(w), Rule39(w), Rule40(w), Rule41(w), Rule42(w), Rule43(w), Rule44(w), Rule45(w);
-    Rule46(w), Rule47(w), Rule48(w), Rule49(w), Rule50(w), Rule51(w), Rule52(w);
-}
-
 // The line procedure on a line whose cells are already in w, in working order; clues as in LineProcedure.
 void RunProcedure(WorkLine& w, const uint8_t clues[10], bool reversed) {
     for (int k = 0; k < 10; ++k) w.C[k] = clues[k];
@@ -104,7 +94,8 @@ void RunProcedure(WorkLine& w, const uint8_t clues[10], bool reversed) {
     ConsumeAtStart(w);
     ConsumeAtEnd(w);
     ComputeMeasures(w);
-    ApplyRules(w);
+    ApplyRules01To28(w);
+    ApplyRules29To52(w);
     w.SetMask(w.K, Filled);
 }
 
