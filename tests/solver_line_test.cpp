@@ -142,13 +142,8 @@ solver::WorkLine PlacementLine(const std::string& cells, std::initializer_list<u
     EXPECT_TRUE(solver::ParseCells(cells, L, error)) << error;
     w.Load(L);
     int k = 0;
-    for (uint8_t c : clues) {
-        w.C[k++] = c;
-        w.MAX = std::max<int>(w.MAX, c);
-        w.MIN = w.MIN == 0 ? c : std::min<int>(w.MIN, c);
-    }
-    w.n = k;
-    while (w.F < 20 && L[w.F] == Crossed) ++w.F;
+    for (uint8_t c : clues) w.C[k++] = c;
+    w.Measure();
     return w;
 }
 

@@ -20,6 +20,8 @@ struct WorkLine {
     int F = 0;           // index of the first cell that is not Crossed (20 when all are)
     int MAX = 0;         // largest clue, 0 if none
     int MIN = 0;         // smallest non-zero clue, 0 if none
+    int maxCount = 0;    // clues equal to MAX
+    int16_t sums[11] = {};  // sums[k]: the sum of slots 0..k-1
     // Rule 40's leftmost and rightmost placement of each clue slot (cells as masks; 0 for empty slots).
     uint32_t leftmost[10], rightmost[10];
 
@@ -88,9 +90,9 @@ struct WorkLine {
     int Clue(int k) const { return k >= 0 && k < 10 ? C[k] : 0; }
     // Sum of the clue slots a..b.
     int ClueSum(int a, int b) const {
-        int s = 0;
-        for (int k = a; k <= b; ++k) s += Clue(k);
-        return s;
+        if (a < 0) a = 0;
+        if (b > 9) b = 9;
+        return a > b ? 0 : sums[b + 1] - sums[a];
     }
     // Number of non-zero clues equal to v.
     int CluesEqual(int v) const {
@@ -98,6 +100,22 @@ struct WorkLine {
         for (int k = 0; k < 10; ++k)
             if (C[k] != 0 && C[k] == v) ++count;
         return count;
+    }
+
+    // F, n, MAX and MIN from the cells and clues as they stand, and the sums of the clues.
+    void Measure() {
+        F = std::countr_one(crossed);
+        n = MAX = MIN = 0;
+        sums[0] = 0;
+        for (int k = 0; k < 10; ++k) {
+            const int c = C[k];
+            sums[k + 1] = static_cast<int16_t>(sums[k] + c);
+            if (c == 0) continue;
+            ++n;
+            if (c > MAX) MAX = c;
+            if (MIN == 0 || c < MIN) MIN = c;
+        }
+        maxCount = CluesEqual(MAX);
     }
 
     // Some cell of L[a..b] holds v (cells outside the line never do).

@@ -64,7 +64,7 @@ int LastClueSlot(const WorkLine& w) {
 
 // The pair test of rules 43 and 44: can clue m end at k-1 while clue m+1 starts at k+1?
 bool PairPossible(const WorkLine& w, int k, int m) {
-    const int cm = w.Clue(m), cn = w.Clue(m + 1);
+    const int cm = w.C[m], cn = w.C[m + 1];  // m is 0..8
     if (cm == 0 || cn == 0) return false;
     // a. the cells of clue m hold a cross or lie before the start of the line
     if (k - cm < 0 || w.AnyIn(k - cm, k - 1, Crossed)) return false;
@@ -73,21 +73,16 @@ bool PairPossible(const WorkLine& w, int k, int m) {
     // c. a filled cell before the first clue
     if (m == 0 && w.AnyIn(0, k - 2 - w.C[0], Filled)) return false;
     // d. clues 0..m do not fit before k
-    if (k < w.ClueSum(0, m) + m) return false;
+    if (k < w.sums[m + 1] + m) return false;
     // e. the cells of clue m+1 hold a cross or lie past the end of the line
     if (k + cn > 19 || w.AnyIn(k + 1, k + cn, Crossed)) return false;
     // f. the cell after clue m+1 is filled
     if (w.IsFilled(k + cn + 1)) return false;
     // g. a filled cell after the last clue
-    const bool last = m == 8 || w.Clue(m + 2) == 0;
+    const bool last = m == 8 || w.C[m + 2] == 0;
     if (last && w.AnyIn(k + cn + 2, 19, Filled)) return false;
-    // h. clues m+1.. do not fit after k
-    int need = 0, count = 0;
-    for (int j = m + 1; j < 10 && w.C[j] != 0; ++j) {
-        need += w.C[j];
-        ++count;
-    }
-    if (19 - k < need + count - 1) return false;
+    // h. clues m+1.. do not fit after k (the clues are packed: they run to slot n - 1)
+    if (19 - k < w.sums[10] - w.sums[m + 1] + (w.n - m - 1) - 1) return false;
     return true;
 }
 
@@ -154,11 +149,16 @@ void Rule31(WorkLine& w) {
 
 // 32. A unique longest first clue whose run is complete: everything before the first filled cell is empty.
 void Rule32(WorkLine& w) {
-    if (w.C[0] <= 1 || w.C[0] != w.MAX || w.CluesEqual(w.MAX) != 1) return;
-    bool found = false;
-    for (int i = 0; i < 20 && !found; ++i)
-        if (w.IsFilled(i) && (i == 0 || !w.IsFilled(i - 1)) && w.RunFrom(i) == w.MAX) found = true;
-    if (found) w.SetRange(0, w.First(Filled) - 1, Crossed);
+    if (w.C[0] <= 1 || w.C[0] != w.MAX || w.maxCount != 1) return;
+    for (uint32_t runs = w.filled; runs != 0;) {
+        const int a = std::countr_zero(runs);
+        const int length = std::countr_one(runs >> a);
+        runs &= ~WorkLine::Range(a, a + length - 1);
+        if (length == w.MAX) {
+            w.SetRange(0, w.First(Filled) - 1, Crossed);
+            return;
+        }
+    }
 }
 
 // 33. Clues 1 and c > 2: the second to the last filled cell belong to c.
@@ -180,14 +180,12 @@ void Rule34(WorkLine& w) {
 
 // 35. From the end of the unique longest clue's complete run.
 void Rule35(WorkLine& w) {
-    if (w.MAX <= 2 || w.CluesEqual(w.MAX) != 1) return;
-    for (int i = 0; i < 20; ++i) {
-        if (!w.AllIn(i, i + w.MAX - 1, Filled)) continue;
-        int slot = 0;
-        while (w.C[slot] != w.MAX) ++slot;
-        AnchorWalk(w, slot + 1, i + w.MAX);
-        return;
-    }
+    if (w.MAX <= 2 || w.maxCount != 1) return;
+    const uint32_t runs = Windows(w.filled, w.MAX);
+    if (runs == 0) return;
+    int slot = 0;
+    while (w.C[slot] != w.MAX) ++slot;
+    AnchorWalk(w, slot + 1, std::countr_zero(runs) + w.MAX);
 }
 
 // ---- Matching runs to clues ----
@@ -265,7 +263,7 @@ void Rule39(WorkLine& w) {
 // 40. Overlap of the leftmost and rightmost placements of every clue.
 void Rule40(WorkLine& w) {
     if (w.C[0] == 0) return;
-    const bool uniqueMax = w.CluesEqual(w.MAX) == 1;
+    const bool uniqueMax = w.maxCount == 1;
     for (int k = 0; k < 10; ++k) w.leftmost[k] = w.rightmost[k] = 0;
 
     // Leftmost: each clue from p on, moved onto the unique longest clue's run where there is one, past
@@ -322,16 +320,14 @@ void Rule40(WorkLine& w) {
 
 // 41. A unique longest first clue: a filled stretch longer than every other clue belongs to it.
 void Rule41(WorkLine& w) {
-    if (w.C[0] != w.MAX || w.MAX <= 1 || w.CluesEqual(w.MAX) != 1) return;
+    if (w.C[0] != w.MAX || w.MAX <= 1 || w.maxCount != 1) return;
     int other = 0;
     for (int k = 0; k < 10; ++k)
         if (w.C[k] != w.MAX && w.C[k] > other) other = w.C[k];
     const int s = 1 + other;
-    for (int k = 19; k >= w.F + s; --k)
-        if (w.AllIn(k - s + 1, k, Filled)) {
-            w.SetRange(0, k - w.MAX, Crossed);
-            return;
-        }
+    // The last stretch of s filled cells that ends at F + s - 1 or later.
+    const uint32_t stretches = Windows(w.filled, s) & WorkLine::Range(w.F + 1, 19);
+    if (stretches) w.SetRange(0, 31 - std::countl_zero(stretches) + s - 1 - w.MAX, Crossed);
 }
 
 // 42. A cross inside the room of the second clue with a filled cell before it: that cell is within
@@ -356,8 +352,12 @@ void Rule42(WorkLine& w) {
 // 43. A blank between two filled cells that no pair of clues can have as their gap is filled.
 void Rule43(WorkLine& w) {
     if (w.n < 2) return;
+    // The blanks between two filled cells, found again from k on after each fill (a filled cell can
+    // make the next blank one of them).
     for (int k = 1; k <= 18; ++k) {
-        if (!(w.IsFilled(k - 1) && w.IsBlank(k) && w.IsFilled(k + 1))) continue;
+        const uint32_t gaps = (w.filled << 1) & w.blank & (w.filled >> 1) & WorkLine::Range(k, 18);
+        if (gaps == 0) return;
+        k = std::countr_zero(gaps);
         bool any = false;
         for (int m = 0; m <= 8 && !any; ++m) any = PairPossible(w, k, m);
         if (!any) w.Set(k, Filled);
@@ -368,7 +368,9 @@ void Rule43(WorkLine& w) {
 void Rule44(WorkLine& w) {
     if (w.n < 2) return;
     for (int k = 1; k <= 18; ++k) {
-        if (!(w.IsFilled(k - 1) && w.IsCrossed(k) && w.IsFilled(k + 1))) continue;
+        const uint32_t gaps = (w.filled << 1) & w.crossed & (w.filled >> 1) & WorkLine::Range(k, 18);
+        if (gaps == 0) return;
+        k = std::countr_zero(gaps);
         int possible = 0, y = -1;
         for (int m = 0; m <= 8; ++m)
             if (PairPossible(w, k, m)) {
@@ -459,20 +461,25 @@ void Rule48(WorkLine& w) {
 void Rule49(WorkLine& w) {
     if (w.n < 2) return;
     for (int k = 2; k <= 18; ++k) {
-        if (!(w.IsFilled(k) && w.IsCrossed(k - 1))) continue;
+        const uint32_t starts = w.filled & (w.crossed << 1) & WorkLine::Range(k, 18);
+        if (starts == 0) return;
+        k = std::countr_zero(starts);
+        const uint32_t before = WorkLine::Range(0, k - 1);
+        const int openBefore = k - WorkLine::Count(w.crossed & before);
+        const int filledBefore = WorkLine::Count(w.filled & before);
         int possible = 0, j = -1;
-        for (int m = 0; m < 10; ++m) {
+        for (int m = 0; m < w.n; ++m) {  // the clues are packed
             const int cm = w.C[m];
-            if (cm == 0) continue;
             if (w.AnyIn(k, k + cm - 1, Crossed)) continue;  // a
             if (w.IsFilled(k + cm)) continue;               // b
-            const int before = w.ClueSum(0, m - 1), after = w.ClueSum(m + 1, 9);
+            const int cluesBefore = w.sums[m], cluesAfter = w.sums[10] - w.sums[m + 1];
+            if (openBefore < cluesBefore) continue;    // c
+            if (filledBefore > cluesBefore) continue;  // d
             const int tail = k + 1 + cm;
-            if (k - w.CountIn(0, k - 1, Crossed) < before) continue;  // c
-            if (w.CountIn(0, k - 1, Filled) > before) continue;       // d
+            const uint32_t after = WorkLine::Range(tail, 19);
             const int tailCells = tail <= 19 ? 20 - tail : 0;
-            if (tailCells - w.CountIn(tail, 19, Crossed) < after) continue;  // e
-            if (w.CountIn(tail, 19, Filled) > after) continue;               // f
+            if (tailCells - WorkLine::Count(w.crossed & after) < cluesAfter) continue;  // e
+            if (WorkLine::Count(w.filled & after) > cluesAfter) continue;               // f
             ++possible;
             j = m;
         }
@@ -480,12 +487,12 @@ void Rule49(WorkLine& w) {
         const int cj = w.C[j];
         w.SetRange(k, k + cj - 1, Filled);
         w.Set(k + cj, Crossed);
-        const int P = w.ClueSum(0, j - 1);
+        const int P = w.sums[j];
         if (P == 0)
             w.CrossBlanks(0, k - 1);
         else if (P == k - w.CountIn(0, k - 1, Crossed))
             w.FillBlanks(0, k - 1);
-        const int Q = w.ClueSum(j, 9);
+        const int Q = w.sums[10] - w.sums[j];
         if (Q == (20 - k) - w.CountIn(k, 19, Crossed)) w.FillBlanks(k, 19);
     }
 }

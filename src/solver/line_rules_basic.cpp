@@ -80,32 +80,29 @@ void Rule06(WorkLine& w) {
     }
 }
 
-// 7. A run as long as the longest clue is closed on both sides.
+// 7. A run as long as the longest clue is closed on both sides. The scan takes every filled cell as a
+// start, so a longer run is matched by its last MAX cells: its end is closed, its start is not.
 void Rule07(WorkLine& w) {
     if (w.C[0] == 0) return;
-    int s = 0;
-    while (s < 20) {
-        const int c = w.RunFrom(s);
-        if (w.IsFilled(s) && c == w.MAX) {
-            if (s > 0) w.CrossBlank(s - 1);
-            if (s + c <= 19) w.CrossBlank(s + c);
-            s = s + c + 1;
-        } else {
-            s = s + 1;
-        }
+    for (uint32_t runs = w.filled; runs != 0;) {
+        const int a = std::countr_zero(runs);
+        const int length = std::countr_one(runs >> a);
+        runs &= ~WorkLine::Range(a, a + length - 1);
+        if (length < w.MAX) continue;
+        if (length == w.MAX && a > 0) w.CrossBlank(a - 1);
+        w.CrossBlank(a + length);
     }
 }
 
 // 8. With clues no longer than 2, a blank between two filled cells is empty.
 void Rule08(WorkLine& w) {
     if (w.n < 2 || w.MAX >= 3) return;
-    for (int i = 0; i <= 17; ++i)
-        if (w.IsFilled(i) && w.IsBlank(i + 1) && w.IsFilled(i + 2)) w.Set(i + 1, Crossed);
+    w.SetMask((w.filled << 1) & w.blank & (w.filled >> 1), Crossed);
 }
 
 // 9. One long clue among ones: a filled cell outside the windows of the long clue is a 1.
 void Rule09(WorkLine& w) {
-    if (w.n < 2 || w.MAX <= 1 || w.CluesEqual(w.MAX) != 1) return;
+    if (w.n < 2 || w.MAX <= 1 || w.maxCount != 1) return;
     if (w.n - w.CluesEqual(1) != 1 || w.CluesEqual(1) < 1) return;
     // The first and the last pair of filled cells: the long clue's windows from the first pair on and
     // up to the last pair (crosses left out).
@@ -125,8 +122,9 @@ void Rule09(WorkLine& w) {
 // 10. A blank whose filling would join two runs into one longer than the longest clue is empty.
 void Rule10(WorkLine& w) {
     if (w.n < 2 || w.MAX >= 20) return;
-    for (int k = 1; k <= 18; ++k) {
-        if (!(w.IsFilled(k - 1) && w.IsBlank(k) && w.IsFilled(k + 1))) continue;
+    // Crossing a blank changes no filled cell, so the blanks between two filled cells stay the same.
+    for (uint32_t gaps = (w.filled << 1) & w.blank & (w.filled >> 1); gaps != 0; gaps &= gaps - 1) {
+        const int k = std::countr_zero(gaps);
         const int c = 1 + w.RunEndingAt(k - 1) + w.RunFrom(k + 1);
         if (c > w.MAX) w.Set(k, Crossed);
     }

@@ -58,20 +58,6 @@ void ConsumeAtEnd(WorkLine& w) {
     }
 }
 
-void ComputeMeasures(WorkLine& w) {
-    w.F = std::countr_one(w.crossed);
-    w.n = 0;
-    w.MAX = 0;
-    w.MIN = 0;
-    for (int k = 0; k < 10; ++k) {
-        const int c = w.C[k];
-        if (c == 0) continue;
-        ++w.n;
-        if (c > w.MAX) w.MAX = c;
-        if (w.MIN == 0 || c < w.MIN) w.MIN = c;
-    }
-}
-
 // The 20-bit masks reversed (bit i to bit 19 - i), for the directions read from the end.
 struct Reversal {
     uint16_t ten[1024];
@@ -93,7 +79,7 @@ void RunProcedure(WorkLine& w, const uint8_t clues[10], bool reversed) {
     if (reversed) PackClues(w.C);
     ConsumeAtStart(w);
     ConsumeAtEnd(w);
-    ComputeMeasures(w);
+    w.Measure();
     ApplyRules01To28(w);
     ApplyRules29To52(w);
     w.SetMask(w.K, Filled);
