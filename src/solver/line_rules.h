@@ -1,6 +1,7 @@
 // The working-line record of the line procedure and the 52 line rules that work on it.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -28,10 +29,8 @@ struct WorkLine {
     static constexpr uint32_t kLine = (1u << 20) - 1;
     // The cells a..b that lie in the line (0 when none does).
     static uint32_t Range(int a, int b) {
-        if (a < 0) a = 0;
-        if (b > 19) b = 19;
-        if (a > b) return 0;
-        return ((2u << b) - 1) & ~((1u << a) - 1);
+        const int from = std::clamp(a, 0, 20), to = std::clamp(b + 1, 0, 20);  // cells from <= i < to
+        return ((1u << to) - 1) & ~((1u << from) - 1);
     }
     static uint32_t Bit(int i) { return i >= 0 && i < 20 ? 1u << i : 0; }
     uint32_t& Mask(uint8_t v) { return v == Filled ? filled : v == Crossed ? crossed : blank; }

@@ -21,24 +21,23 @@ void PackClues(uint8_t C[10]) {
     while (to < 10) C[to++] = 0;
 }
 
-// Completed runs closed by a cross at the start of the line are the first clues: they are held as
-// crosses (K) and their clues removed.
+// Completed runs closed by a cross at the start of the line, before its first Blank cell, are the first
+// clues: they are held as crosses (K) and their clues removed. Consuming a run changes none of the cells
+// that tell where the next one ends, so the ends can be found at once.
 void ConsumeAtStart(WorkLine& w) {
+    const int firstBlank = w.blank ? std::countr_zero(w.blank) : 20;
+    const uint32_t ends = w.filled & (w.crossed >> 1) & WorkLine::Range(0, std::min(firstBlank - 1, 18));
     int c = 0;
-    for (int s = 0; s <= 18; ++s) {
-        if (w.IsBlank(s)) break;
-        if (w.IsFilled(s) && w.IsCrossed(s + 1)) {
-            const uint32_t run = WorkLine::Range(s - w.RunEndingAt(s) + 1, s);
-            w.SetMask(run, Crossed);
-            w.K |= run;
-            if (c <= 9) w.C[c] = 0;
-            ++c;
-        }
+    for (uint32_t m = ends; m != 0; m &= m - 1, ++c) {
+        const int s = std::countr_zero(m);
+        w.K |= WorkLine::Range(s - w.RunEndingAt(s) + 1, s);
+        if (c <= 9) w.C[c] = 0;
     }
+    w.SetMask(w.K, Crossed);
     PackClues(w.C);
 }
 
-// The same at the end of the line, against the last clues. Runs beyond the clues left are still held.
+// The same at the end of the line, from the last clue backwards. Runs beyond the clues left are still held.
 void ConsumeAtEnd(WorkLine& w) {
     int c = 0;
     for (int k = 9; k >= 0; --k)
@@ -46,16 +45,17 @@ void ConsumeAtEnd(WorkLine& w) {
             c = k;
             break;
         }
-    for (int s = 19; s >= 1; --s) {
-        if (w.IsBlank(s)) break;
-        if (w.IsFilled(s) && w.IsCrossed(s - 1)) {
-            const uint32_t run = WorkLine::Range(s, s + w.RunFrom(s) - 1);
-            w.SetMask(run, Crossed);
-            w.K |= run;
-            if (c >= 0) w.C[c] = 0;
-            --c;
-        }
+    const int lastBlank = w.blank ? 31 - std::countl_zero(w.blank) : -1;
+    const uint32_t starts = w.filled & (w.crossed << 1) & WorkLine::Range(std::max(lastBlank + 1, 1), 19);
+    uint32_t held = 0;
+    for (uint32_t m = starts; m != 0; --c) {
+        const int s = 31 - std::countl_zero(m);
+        m &= ~(1u << s);
+        held |= WorkLine::Range(s, s + w.RunFrom(s) - 1);
+        if (c >= 0) w.C[c] = 0;
     }
+    w.SetMask(held, Crossed);
+    w.K |= held;
 }
 
 // The 20-bit masks reversed (bit i to bit 19 - i), for the directions read from the end.
