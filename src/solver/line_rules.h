@@ -22,6 +22,7 @@ struct WorkLine {
     int MAX = 0;         // largest clue, 0 if none
     int MIN = 0;         // smallest non-zero clue, 0 if none
     int maxCount = 0;    // clues equal to MAX
+    int ones = 0;        // clues equal to 1
     int16_t sums[11] = {};  // sums[k]: the sum of slots 0..k-1
     // Rule 40's leftmost and rightmost placement of each clue slot (cells as masks; 0 for empty slots).
     uint32_t leftmost[10], rightmost[10];
@@ -115,6 +116,7 @@ struct WorkLine {
             if (MIN == 0 || c < MIN) MIN = c;
         }
         maxCount = CluesEqual(MAX);
+        ones = CluesEqual(1);
     }
 
     // Some cell of L[a..b] holds v (cells outside the line never do).

@@ -442,13 +442,13 @@ static void OneTwoWalk(WorkLine& w, bool second) {
 
 // 47. Clues 1, 2, 2, ...: every filled cell after the first pair is one end of a 2.
 void Rule47(WorkLine& w) {
-    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.CluesEqual(1) != 1) return;
+    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.ones != 1) return;
     OneTwoWalk(w, false);
 }
 
 // 48. Clues 1, 2, ..., 2, 1.
 void Rule48(WorkLine& w) {
-    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.CluesEqual(1) != 2) return;
+    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.ones != 2) return;
     int secondOne = -1, ones = 0;
     for (int k = 0; k < 10; ++k)
         if (w.C[k] == 1 && ++ones == 2) secondOne = k;

@@ -65,18 +65,18 @@ void Rule05(WorkLine& w) {
 
 // ---- Gaps and long runs ----
 
-// 6. A gap shorter than the smallest clue, closed by a cross or the line's end, is crossed.
+// 6. A gap shorter than the smallest clue, closed by a cross or the line's end, is crossed. A blank cell
+// after a cross (or at the start) looks on to the first Filled or Crossed cell; the starts are found again
+// after each cross, since a crossed cell makes the next blank one a start.
 void Rule06(WorkLine& w) {
     if (w.C[0] == 0 || w.MIN <= 1) return;
     for (int m = 0; m < 20; ++m) {
-        if (!w.IsBlank(m) || !(m == 0 || w.IsCrossed(m - 1))) continue;
-        for (int j = m; j <= m + w.MIN - 1; ++j) {
-            if (w.IsFilled(j)) break;
-            if (j > 19 || w.IsCrossed(j)) {
-                w.Set(m, Crossed);
-                break;
-            }
-        }
+        const uint32_t starts = w.blank & (w.crossed << 1 | 1u) & WorkLine::Range(m, 19);
+        if (starts == 0) return;
+        m = std::countr_zero(starts);
+        const uint32_t marked = (w.filled | w.crossed) & ~((1u << m) - 1);
+        const int q = marked ? std::countr_zero(marked) : 20;
+        if (q <= m + w.MIN - 1 && !w.IsFilled(q)) w.Set(m, Crossed);
     }
 }
 
@@ -103,7 +103,7 @@ void Rule08(WorkLine& w) {
 // 9. One long clue among ones: a filled cell outside the windows of the long clue is a 1.
 void Rule09(WorkLine& w) {
     if (w.n < 2 || w.MAX <= 1 || w.maxCount != 1) return;
-    if (w.n - w.CluesEqual(1) != 1 || w.CluesEqual(1) < 1) return;
+    if (w.n - w.ones != 1 || w.ones < 1) return;
     // The first and the last pair of filled cells: the long clue's windows from the first pair on and
     // up to the last pair (crosses left out).
     const uint32_t pairs = w.filled & (w.filled >> 1);
