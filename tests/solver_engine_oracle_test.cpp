@@ -3,6 +3,7 @@
 // on lines and boards that agree with a picture, contradict it, or hold nothing but noise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -17,7 +18,7 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kScale = 8;  // the sanitizer build runs the same cases, fewer of them
+constexpr int kScale = 2;  // the sanitizer build runs the same cases, fewer of them
 #else
 constexpr int kScale = 1;
 #endif
