@@ -208,6 +208,9 @@ void RandomBoard(Rng& rng, const uint8_t picture[400], uint8_t board[400]) {
     }
     if (kind == 3)
         for (int pass = Uniform(rng, 0, 3); pass > 0; --pass) reference::LinePass(board, g.rowClues, g.columnClues);
+    // Now and then a few bytes that are none of the three values.
+    if (Chance(rng, 0.1))
+        for (int n = Uniform(rng, 1, 6); n > 0; --n) board[Uniform(rng, 0, 399)] = static_cast<uint8_t>(Uniform(rng, 3, 255));
 }
 
 // Passes in a row, in every way the engine can run them: plain, with finished lines skipped, with the
