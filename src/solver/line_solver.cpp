@@ -1,6 +1,7 @@
 // The line procedure (consume completed runs at both ends, then the 52 rules) and the four-direction pass.
 #include "solver/line_solver.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -125,15 +126,41 @@ void Transpose(const uint32_t in[20], uint32_t out[20]) {
         for (uint32_t m = in[r]; m != 0; m &= m - 1) out[std::countr_zero(m)] |= 1u << r;
 }
 
-// Cells in no mask keep the value they had: the rules never wrote them.
-void WriteColumns(const LineMasks& columns, uint8_t board[400]) {
-    for (int c = 0; c < 20; ++c)
-        for (int r = 0; r < 20; ++r) {
-            const uint32_t bit = 1u << r;
+// The four cells of a nibble of a mask as bytes 0 or 1, in the order they lie in memory.
+struct Spread {
+    uint32_t nibble[16];
+    constexpr Spread() : nibble() {
+        for (int v = 0; v < 16; ++v) {
+            const std::array<uint8_t, 4> bytes = {uint8_t(v & 1), uint8_t(v >> 1 & 1), uint8_t(v >> 2 & 1), uint8_t(v >> 3 & 1)};
+            nibble[v] = std::bit_cast<uint32_t>(bytes);
+        }
+    }
+};
+constexpr Spread kSpread;
+
+// Writes the column masks back. Cells in no mask keep the value they had (the rules never wrote them);
+// without such cells every cell is Filled, Crossed or Blank and rows are written four cells at a time.
+void WriteColumns(const LineMasks& columns, bool odd, uint8_t board[400]) {
+    uint32_t filled[20], crossed[20];
+    Transpose(columns.filled, filled);
+    Transpose(columns.crossed, crossed);
+    if (!odd) {
+        for (int r = 0; r < 20; ++r)
+            for (int q = 0; q < 5; ++q) {
+                const uint32_t cells = kSpread.nibble[filled[r] >> 4 * q & 15] | kSpread.nibble[crossed[r] >> 4 * q & 15] << 1;
+                std::memcpy(board + r * 20 + q * 4, &cells, 4);
+            }
+        return;
+    }
+    uint32_t blank[20];
+    Transpose(columns.blank, blank);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 20; ++c) {
+            const uint32_t bit = 1u << c;
             uint8_t& v = board[r * 20 + c];
-            if (columns.filled[c] & bit) v = Filled;
-            else if (columns.crossed[c] & bit) v = Crossed;
-            else if (columns.blank[c] & bit) v = Blank;
+            if (filled[r] & bit) v = Filled;
+            else if (crossed[r] & bit) v = Crossed;
+            else if (blank[r] & bit) v = Blank;
         }
 }
 
@@ -200,14 +227,20 @@ void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t 
     // masks once, turned into column masks between the two halves, and written back at the end.
     LineMasks rows, columns;
     RowsOf(board, rows);
+    uint32_t odd = 0;  // cells of no cell value anywhere on the board
+    for (int r = 0; r < 20; ++r) odd |= WorkLine::kLine & ~(rows.filled[r] | rows.crossed[r] | rows.blank[r]);
     PassDirection(0, rows, rowClues, memo, skipFinished);
     PassDirection(1, rows, rowClues, memo, skipFinished);
     Transpose(rows.filled, columns.filled);
     Transpose(rows.crossed, columns.crossed);
-    Transpose(rows.blank, columns.blank);
+    if (odd) {
+        Transpose(rows.blank, columns.blank);
+    } else {
+        for (int c = 0; c < 20; ++c) columns.blank[c] = WorkLine::kLine & ~(columns.filled[c] | columns.crossed[c]);
+    }
     PassDirection(2, columns, columnClues, memo, skipFinished);
     PassDirection(3, columns, columnClues, memo, skipFinished);
-    WriteColumns(columns, board);
+    WriteColumns(columns, odd != 0, board);
 }
 
 }  // namespace solver
