@@ -44,6 +44,9 @@ int main() {
     std::mt19937 rng(1234);
     std::vector<double> zTimes, xTimes, probeTimes, plainTimes, passTimes, sequenceTimes;
     int boards = 0, blankShare = 0;
+    // The dearest board's own cost: for each board the fastest of its runs, then the slowest board. A
+    // maximum far above it is a run the machine interrupted, not a dearer board.
+    double plainBoardWorst = 0, passBoardWorst = 0;
     for (int puzzle = 0; puzzle < 60; ++puzzle) {
         uint8_t picture[400];
         RandomPicture(rng, picture);
@@ -80,6 +83,7 @@ int main() {
         ++boards;
         blankShare += blanks;
 
+        double plainBest = 1e30, passBest = 1e30;
         for (int run = 0; run < 30; ++run) {
             // The pass alone on the mid-solve board, without results of earlier passes.
             uint8_t board[400];
@@ -88,11 +92,13 @@ int main() {
             solver::LinePass(board, g.rowClues, g.columnClues, nullptr, false);
             auto p1 = Clock::now();
             plainTimes.push_back(Micros(p0, p1));
+            plainBest = std::min(plainBest, plainTimes.back());
             std::memcpy(board, start, sizeof start);
             p0 = Clock::now();
             solver::LinePass(board, g.rowClues, g.columnClues, nullptr, true);
             p1 = Clock::now();
             passTimes.push_back(Micros(p0, p1));
+            passBest = std::min(passBest, passTimes.back());
 
             std::memcpy(g.board, start, sizeof start);
             // As after an earlier key: the check compares every marked cell.
@@ -123,6 +129,8 @@ int main() {
             t1 = Clock::now();
             probeTimes.push_back(Micros(t0, t1));
         }
+        plainBoardWorst = std::max(plainBoardWorst, plainBest);
+        passBoardWorst = std::max(passBoardWorst, passBest);
     }
     if (boards == 0) {
         std::printf("no mid-solve board was generated\n");
@@ -142,6 +150,8 @@ int main() {
     row("Z key again on the same board", z);
     row("X key (probe + check)", x);
     row("ProbeStep alone", p);
+    std::printf("dearest board, fastest of its 30 runs: pass plain %.1f us, finished lines skipped %.1f us\n",
+                plainBoardWorst, passBoardWorst);
     std::printf("pass goal 100 us on p99 / max: %s / %s\n", pass.p99 < 100.0 ? "met" : "NOT met",
                 pass.max < 100.0 ? "met" : "NOT met");
     std::printf("probe goal 1000 us on p99 / max: %s / %s\n", x.p99 < 1000.0 ? "met" : "NOT met",
