@@ -1,7 +1,6 @@
 // The line procedure (consume completed runs at both ends, then the 52 rules) and the four-direction pass.
 #include "solver/line_solver.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -126,14 +125,12 @@ void Transpose(const uint32_t in[20], uint32_t out[20]) {
         for (uint32_t m = in[r]; m != 0; m &= m - 1) out[std::countr_zero(m)] |= 1u << r;
 }
 
-// The four cells of a nibble of a mask as bytes 0 or 1, in the order they lie in memory.
+// The four cells of a nibble of a mask as bytes 0 or 1, in cell order.
 struct Spread {
-    uint32_t nibble[16];
+    uint8_t nibble[16][4];
     constexpr Spread() : nibble() {
-        for (int v = 0; v < 16; ++v) {
-            const std::array<uint8_t, 4> bytes = {uint8_t(v & 1), uint8_t(v >> 1 & 1), uint8_t(v >> 2 & 1), uint8_t(v >> 3 & 1)};
-            nibble[v] = std::bit_cast<uint32_t>(bytes);
-        }
+        for (int v = 0; v < 16; ++v)
+            for (int i = 0; i < 4; ++i) nibble[v][i] = static_cast<uint8_t>(v >> i & 1);
     }
 };
 constexpr Spread kSpread;
@@ -147,7 +144,11 @@ void WriteColumns(const LineMasks& columns, bool odd, uint8_t board[400]) {
     if (!odd) {
         for (int r = 0; r < 20; ++r)
             for (int q = 0; q < 5; ++q) {
-                const uint32_t cells = kSpread.nibble[filled[r] >> 4 * q & 15] | kSpread.nibble[crossed[r] >> 4 * q & 15] << 1;
+                // Bytes of 0 or 1 shifted by one stay within their byte: Filled 1, Crossed 2, Blank 0.
+                uint32_t f, x;
+                std::memcpy(&f, kSpread.nibble[filled[r] >> 4 * q & 15], 4);
+                std::memcpy(&x, kSpread.nibble[crossed[r] >> 4 * q & 15], 4);
+                const uint32_t cells = f | x << 1;
                 std::memcpy(board + r * 20 + q * 4, &cells, 4);
             }
         return;
