@@ -105,18 +105,19 @@ struct WorkLine {
     // F, n, MAX and MIN from the cells and clues as they stand, and the sums of the clues.
     void Measure() {
         F = std::countr_one(crossed);
-        n = MAX = MIN = 0;
+        n = MAX = maxCount = ones = 0;
+        int least = 1000;
         sums[0] = 0;
         for (int k = 0; k < 10; ++k) {
             const int c = C[k];
             sums[k + 1] = static_cast<int16_t>(sums[k] + c);
-            if (c == 0) continue;
-            ++n;
-            if (c > MAX) MAX = c;
-            if (MIN == 0 || c < MIN) MIN = c;
+            n += c != 0;
+            MAX = std::max(MAX, c);
+            least = std::min(least, c != 0 ? c : 1000);
+            ones += c == 1;
         }
-        maxCount = CluesEqual(MAX);
-        ones = CluesEqual(1);
+        MIN = least == 1000 ? 0 : least;
+        for (int k = 0; k < 10; ++k) maxCount += C[k] != 0 && C[k] == MAX;
     }
 
     // Some cell of L[a..b] holds v (cells outside the line never do).

@@ -15,12 +15,14 @@ namespace {
 // Moves the zero slots of the clues to the back, keeping the order of the numbers. (Ten sweeps that swap
 // a 0 with its right neighbour pack ten slots completely; one stable compaction gives the same slots.)
 void PackClues(uint8_t C[10]) {
+    uint8_t packed[10] = {};
     int to = 0;
-    for (int j = 0; j < 10; ++j)
-        if (C[j] != 0) C[to++] = C[j];
-    while (to < 10) C[to++] = 0;
+    for (int j = 0; j < 10; ++j) {  // a 0 is written where the next number goes, so it is overwritten
+        packed[to] = C[j];
+        to += C[j] != 0;
+    }
+    std::memcpy(C, packed, 10);
 }
-
 // Completed runs closed by a cross at the start of the line, before its first Blank cell, are the first
 // clues: they are held as crosses (K) and their clues removed. Consuming a run changes none of the cells
 // that tell where the next one ends, so the ends can be found at once.
@@ -39,12 +41,8 @@ void ConsumeAtStart(WorkLine& w) {
 
 // The same at the end of the line, from the last clue backwards. Runs beyond the clues left are still held.
 void ConsumeAtEnd(WorkLine& w) {
-    int c = 0;
-    for (int k = 9; k >= 0; --k)
-        if (w.C[k] != 0) {
-            c = k;
-            break;
-        }
+    int c = 0;  // the last non-zero slot, 0 if none
+    for (int k = 0; k < 10; ++k) c = w.C[k] != 0 ? k : c;
     const int lastBlank = w.blank ? 31 - std::countl_zero(w.blank) : -1;
     const uint32_t starts = w.filled & (w.crossed << 1) & WorkLine::Range(std::max(lastBlank + 1, 1), 19);
     uint32_t held = 0;
