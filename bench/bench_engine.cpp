@@ -1,7 +1,8 @@
 // Times the analyser on mid-solve 20 x 20 boards: the line-rule pass alone (plain, and with finished lines
 // skipped), one Z as the game presses it (the pass keeps the results of lines read as in the presses
 // before), and one X (a probe of a Blank cell: ten passes, then the check). Goals are judged on p99 and
-// the maximum: a pass under 100 us, a probe under 1 ms.
+// the maximum: a pass under 100 us, a probe under 1 ms. The dearest board's and press's fastest times
+// tell a dear board from a run the shared machine interrupted.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,9 @@ int main() {
     std::mt19937 rng(1234);
     std::vector<double> zTimes, xTimes, probeTimes, plainTimes, passTimes, sequenceTimes;
     int boards = 0, blankShare = 0;
+    // The dearest board's own cost: for each board the fastest of its runs, then the slowest board. A
+    // maximum far above it is a run the machine interrupted, not a dearer board.
+    double plainBoardWorst = 0, passBoardWorst = 0, pressWorst = 0;
     for (int puzzle = 0; puzzle < 60; ++puzzle) {
         uint8_t picture[400];
         RandomPicture(rng, picture);
@@ -59,19 +63,31 @@ int main() {
         }
         uint8_t start[400];
         std::memcpy(start, g.board, sizeof start);
-        // Z as the game presses it: from a blank board until a press changes nothing.
+        // Z as the game presses it: from a blank board until a press changes nothing. The figures take the
+        // first sequence; four more give each press's fastest time, for the dearest press's own cost.
         {
-            std::memset(g.board, Blank, sizeof g.board);
-            std::memset(g.checkedBoard, 0, sizeof g.checkedBoard);
-            for (int press = 0; press < 100; ++press) {
-                uint8_t before[400];
-                std::memcpy(before, g.board, sizeof before);
-                const auto s0 = Clock::now();
-                AnalyserKeyZ();
-                const auto s1 = Clock::now();
-                sequenceTimes.push_back(Micros(s0, s1));
-                if (std::memcmp(before, g.board, sizeof before) == 0) break;
+            double best[100];
+            int presses = 0;
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                std::memset(g.board, Blank, sizeof g.board);
+                std::memset(g.checkedBoard, 0, sizeof g.checkedBoard);
+                for (int press = 0; press < 100; ++press) {
+                    uint8_t before[400];
+                    std::memcpy(before, g.board, sizeof before);
+                    const auto s0 = Clock::now();
+                    AnalyserKeyZ();
+                    const double us = Micros(s0, Clock::now());
+                    if (repeat == 0) {
+                        sequenceTimes.push_back(us);
+                        best[press] = us;
+                        presses = press + 1;
+                    } else if (press < presses) {
+                        best[press] = std::min(best[press], us);
+                    }
+                    if (std::memcmp(before, g.board, sizeof before) == 0) break;
+                }
             }
+            for (int press = 0; press < presses; ++press) pressWorst = std::max(pressWorst, best[press]);
             std::memcpy(g.board, start, sizeof start);
         }
         int blanks = 0;
@@ -80,6 +96,7 @@ int main() {
         ++boards;
         blankShare += blanks;
 
+        double plainBest = 1e30, passBest = 1e30;
         for (int run = 0; run < 30; ++run) {
             // The pass alone on the mid-solve board, without results of earlier passes.
             uint8_t board[400];
@@ -88,11 +105,13 @@ int main() {
             solver::LinePass(board, g.rowClues, g.columnClues, nullptr, false);
             auto p1 = Clock::now();
             plainTimes.push_back(Micros(p0, p1));
+            plainBest = std::min(plainBest, plainTimes.back());
             std::memcpy(board, start, sizeof start);
             p0 = Clock::now();
             solver::LinePass(board, g.rowClues, g.columnClues, nullptr, true);
             p1 = Clock::now();
             passTimes.push_back(Micros(p0, p1));
+            passBest = std::min(passBest, passTimes.back());
 
             std::memcpy(g.board, start, sizeof start);
             // As after an earlier key: the check compares every marked cell.
@@ -123,6 +142,8 @@ int main() {
             t1 = Clock::now();
             probeTimes.push_back(Micros(t0, t1));
         }
+        plainBoardWorst = std::max(plainBoardWorst, plainBest);
+        passBoardWorst = std::max(passBoardWorst, passBest);
     }
     if (boards == 0) {
         std::printf("no mid-solve board was generated\n");
@@ -142,6 +163,9 @@ int main() {
     row("Z key again on the same board", z);
     row("X key (probe + check)", x);
     row("ProbeStep alone", p);
+    std::printf("dearest board, fastest of its 30 runs: pass plain %.1f us, finished lines skipped %.1f us\n",
+                plainBoardWorst, passBoardWorst);
+    std::printf("dearest Z press from a blank board, fastest of 5 sequences: %.1f us\n", pressWorst);
     std::printf("pass goal 100 us on p99 / max: %s / %s\n", pass.p99 < 100.0 ? "met" : "NOT met",
                 pass.max < 100.0 ? "met" : "NOT met");
     std::printf("probe goal 1000 us on p99 / max: %s / %s\n", x.p99 < 1000.0 ? "met" : "NOT met",

@@ -138,21 +138,20 @@ TEST_F(LineProcedureTest, ReversedCluesArePackedBeforeConsuming) {
 solver::WorkLine PlacementLine(const std::string& cells, std::initializer_list<uint8_t> clues) {
     solver::WorkLine w;
     std::string error;
-    EXPECT_TRUE(solver::ParseCells(cells, w.L, error)) << error;
+    uint8_t L[20];
+    EXPECT_TRUE(solver::ParseCells(cells, L, error)) << error;
+    w.Load(L);
     int k = 0;
-    for (uint8_t c : clues) {
-        w.C[k++] = c;
-        w.MAX = std::max<int>(w.MAX, c);
-        w.MIN = w.MIN == 0 ? c : std::min<int>(w.MIN, c);
-    }
-    w.n = k;
-    while (w.F < 20 && w.L[w.F] == Crossed) ++w.F;
+    for (uint8_t c : clues) w.C[k++] = c;
+    w.Measure();
     return w;
 }
 
 std::string Cells(const solver::WorkLine& w) {
+    uint8_t L[20] = {};
+    w.Store(L);
     std::string out;
-    for (uint8_t v : w.L) out += solver::CellChar(v);
+    for (uint8_t v : L) out += solver::CellChar(v);
     return out;
 }
 
@@ -163,11 +162,10 @@ TEST_F(LineProcedureTest, PlacementAbsorbsATouchingRun) {
     solver::WorkLine w = PlacementLine("..#....xxxxxxxxxxxxx", {2, 2});
     solver::Rule40(w);
     EXPECT_EQ(Cells(w), "..#..#.xxxxxxxxxxxxx");
-    const uint8_t leftmost[7] = {0, 1, 1, 0, 2, 2, 0}, rightmost[7] = {0, 0, 1, 1, 0, 2, 2};
-    for (int j = 0; j < 7; ++j) {
-        EXPECT_EQ(w.A[j], leftmost[j]) << j;
-        EXPECT_EQ(w.B[j], rightmost[j]) << j;
-    }
+    EXPECT_EQ(w.leftmost[0], 0b0000110u);
+    EXPECT_EQ(w.leftmost[1], 0b0110000u);
+    EXPECT_EQ(w.rightmost[0], 0b0001100u);
+    EXPECT_EQ(w.rightmost[1], 0b1100000u);
     // The mirror image: the rightmost placement of the second clue, 18..19, touches the run at 17 and
     // moves back to 17..18; the first clue's placements 13..14 and 14..15 share cell 14.
     w = PlacementLine("xxxxxxxxxxxxx....#..", {2, 2});

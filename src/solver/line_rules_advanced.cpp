@@ -1,6 +1,9 @@
 // Line rules 29 to 52: particular clue shapes, anchoring walks, matching runs to clues, the leftmost and
 // rightmost placement, clue pairs around a gap, and two fixed patterns.
 // As with rules 1 to 28, which cells a rule may overwrite is part of the rule: the probe step relies on it.
+#include <algorithm>
+#include <bit>
+
 #include "solver/line_rules.h"
 
 namespace solver {
@@ -32,6 +35,26 @@ void AnchorWalk(WorkLine& w, int k, int p) {
     }
 }
 
+// Cell i is set when some cell of m[i .. i+c-1] is (SmearDown), or of m[i-c+1 .. i] (SmearUp); c >= 1.
+uint32_t SmearDown(uint32_t m, int c) {
+    for (int length = 1; length < c;) {
+        const int step = std::min(length, c - length);
+        m |= m >> step;
+        length += step;
+    }
+    return m;
+}
+uint32_t SmearUp(uint32_t m, int c) {
+    for (int length = 1; length < c;) {
+        const int step = std::min(length, c - length);
+        m |= m << step;
+        length += step;
+    }
+    return m;
+}
+// Cell i is set when all of m[i .. i+c-1] are, inside the line.
+uint32_t Windows(uint32_t m, int c) { return ~SmearDown(~m, c) & WorkLine::kLine; }
+
 // Slot of the last non-zero clue, reading slots from 0 up to the first 0; 0 if there is none.
 int LastClueSlot(const WorkLine& w) {
     int k = 0;
@@ -41,7 +64,7 @@ int LastClueSlot(const WorkLine& w) {
 
 // The pair test of rules 43 and 44: can clue m end at k-1 while clue m+1 starts at k+1?
 bool PairPossible(const WorkLine& w, int k, int m) {
-    const int cm = w.Clue(m), cn = w.Clue(m + 1);
+    const int cm = w.C[m], cn = w.C[m + 1];  // m is 0..8
     if (cm == 0 || cn == 0) return false;
     // a. the cells of clue m hold a cross or lie before the start of the line
     if (k - cm < 0 || w.AnyIn(k - cm, k - 1, Crossed)) return false;
@@ -50,21 +73,16 @@ bool PairPossible(const WorkLine& w, int k, int m) {
     // c. a filled cell before the first clue
     if (m == 0 && w.AnyIn(0, k - 2 - w.C[0], Filled)) return false;
     // d. clues 0..m do not fit before k
-    if (k < w.ClueSum(0, m) + m) return false;
+    if (k < w.sums[m + 1] + m) return false;
     // e. the cells of clue m+1 hold a cross or lie past the end of the line
     if (k + cn > 19 || w.AnyIn(k + 1, k + cn, Crossed)) return false;
     // f. the cell after clue m+1 is filled
     if (w.IsFilled(k + cn + 1)) return false;
     // g. a filled cell after the last clue
-    const bool last = m == 8 || w.Clue(m + 2) == 0;
+    const bool last = m == 8 || w.C[m + 2] == 0;
     if (last && w.AnyIn(k + cn + 2, 19, Filled)) return false;
-    // h. clues m+1.. do not fit after k
-    int need = 0, count = 0;
-    for (int j = m + 1; j < 10 && w.C[j] != 0; ++j) {
-        need += w.C[j];
-        ++count;
-    }
-    if (19 - k < need + count - 1) return false;
+    // h. clues m+1.. do not fit after k (the clues are packed: they run to slot n - 1)
+    if (19 - k < w.sums[10] - w.sums[m + 1] + (w.n - m - 1) - 1) return false;
     return true;
 }
 
@@ -131,11 +149,16 @@ void Rule31(WorkLine& w) {
 
 // 32. A unique longest first clue whose run is complete: everything before the first filled cell is empty.
 void Rule32(WorkLine& w) {
-    if (w.C[0] <= 1 || w.C[0] != w.MAX || w.CluesEqual(w.MAX) != 1) return;
-    bool found = false;
-    for (int i = 0; i < 20 && !found; ++i)
-        if (w.IsFilled(i) && (i == 0 || !w.IsFilled(i - 1)) && w.RunFrom(i) == w.MAX) found = true;
-    if (found) w.SetRange(0, w.First(Filled) - 1, Crossed);
+    if (w.C[0] <= 1 || w.C[0] != w.MAX || w.maxCount != 1) return;
+    for (uint32_t runs = w.filled; runs != 0;) {
+        const int a = std::countr_zero(runs);
+        const int length = std::countr_one(runs >> a);
+        runs &= ~WorkLine::Range(a, a + length - 1);
+        if (length == w.MAX) {
+            w.SetRange(0, w.First(Filled) - 1, Crossed);
+            return;
+        }
+    }
 }
 
 // 33. Clues 1 and c > 2: the second to the last filled cell belong to c.
@@ -157,63 +180,53 @@ void Rule34(WorkLine& w) {
 
 // 35. From the end of the unique longest clue's complete run.
 void Rule35(WorkLine& w) {
-    if (w.MAX <= 2 || w.CluesEqual(w.MAX) != 1) return;
-    for (int i = 0; i < 20; ++i) {
-        if (!w.AllIn(i, i + w.MAX - 1, Filled)) continue;
-        int slot = 0;
-        while (w.C[slot] != w.MAX) ++slot;
-        AnchorWalk(w, slot + 1, i + w.MAX);
-        return;
-    }
+    if (w.MAX <= 2 || w.maxCount != 1) return;
+    const uint32_t runs = Windows(w.filled, w.MAX);
+    if (runs == 0) return;
+    int slot = 0;
+    while (w.C[slot] != w.MAX) ++slot;
+    AnchorWalk(w, slot + 1, std::countr_zero(runs) + w.MAX);
 }
 
 // ---- Matching runs to clues ----
 
 // 36. When the runs read forwards and backwards are the clues in order, everything outside them is empty.
+// Forwards, each run start takes the cells of the next clue from it (up to a cross or the line's end);
+// backwards, each run end the cells of the clue before. Any cell taken twice in one direction, or by two
+// different clues in the two directions, is a conflict, and so are runs left over for clues.
 void Rule36(WorkLine& w) {
     if (w.n < 2) return;
-    for (int i = 0; i < 20; ++i) w.A[i] = w.B[i] = 0;
-    bool conflict = false;
+    uint32_t forward[10] = {}, backward[10] = {};  // at most 10 runs fit in a line
+    uint32_t takenForward = 0, takenBackward = 0;
 
     int k = 0;
-    for (int s = 0; s < 20 && !conflict; ++s) {
-        if (!(w.IsFilled(s) && (s == 0 || !w.IsFilled(s - 1)))) continue;
-        for (int t = 0; t <= w.Clue(k) - 1; ++t) {
-            if (s + t > 19 || w.IsCrossed(s + t)) break;
-            if (w.A[s + t] == 0) {
-                w.A[s + t] = static_cast<uint8_t>(k + 1);
-            } else if (w.A[s + t] != k + 1) {
-                conflict = true;
-                break;
-            }
-        }
-        if (!conflict) ++k;
+    for (uint32_t starts = w.filled & ~(w.filled << 1); starts != 0; starts &= starts - 1, ++k) {
+        const int s = std::countr_zero(starts);
+        const uint32_t crossedAfter = w.crossed & ~((1u << s) - 1);
+        const int stop = crossedAfter ? std::countr_zero(crossedAfter) - 1 : 19;
+        const uint32_t cells = WorkLine::Range(s, std::min(s + w.Clue(k) - 1, stop));
+        if (cells & takenForward) return;
+        takenForward |= cells;
+        forward[k] = cells;
     }
-    if (w.Clue(k + 1) != 0) conflict = true;
+    if (w.Clue(k + 1) != 0) return;
 
     k = LastClueSlot(w);
-    bool backwardEnded = false;
-    for (int e = 19; e >= 0 && !backwardEnded; --e) {
-        if (!(w.IsFilled(e) && (e == 19 || !w.IsFilled(e + 1)))) continue;
-        for (int t = 0; t <= w.Clue(k) - 1; ++t) {
-            if (e - t < 0 || w.IsCrossed(e - t)) break;
-            if (w.B[e - t] == 0) {
-                w.B[e - t] = static_cast<uint8_t>(k + 1);
-            } else if (w.B[e - t] != k + 1) {
-                conflict = true;
-                backwardEnded = true;
-                break;
-            }
-        }
-        if (!backwardEnded) --k;
+    for (uint32_t ends = w.filled & ~(w.filled >> 1); ends != 0; --k) {
+        const int e = 31 - std::countl_zero(ends);
+        ends &= ~(1u << e);
+        const uint32_t crossedBefore = w.crossed & ((2u << e) - 1);
+        const int stop = crossedBefore ? 32 - std::countl_zero(crossedBefore) : 0;
+        const uint32_t cells = WorkLine::Range(std::max(e - w.Clue(k) + 1, stop), e);
+        if (cells & takenBackward) return;
+        takenBackward |= cells;
+        if (k >= 0) backward[k] = cells;
     }
-    if (k >= 0) conflict = true;
-    for (int i = 0; i < 20; ++i)
-        if (w.A[i] != 0 && w.B[i] != 0 && w.A[i] != w.B[i]) conflict = true;
+    if (k >= 0) return;
+    for (int j = 0; j < 10; ++j)
+        if (forward[j] & takenBackward & ~backward[j]) return;
 
-    if (conflict) return;
-    for (int i = 0; i < 20; ++i)
-        if (w.A[i] == 0 && w.B[i] == 0) w.Set(i, Crossed);
+    w.SetMask(WorkLine::kLine & ~(takenForward | takenBackward), Crossed);
 }
 
 // 37. All clues at least 2: a run after a cross is at least MIN long.
@@ -250,78 +263,71 @@ void Rule39(WorkLine& w) {
 // 40. Overlap of the leftmost and rightmost placements of every clue.
 void Rule40(WorkLine& w) {
     if (w.C[0] == 0) return;
-    for (int i = 0; i < 20; ++i) w.A[i] = w.B[i] = 0;
-    const bool uniqueMax = w.CluesEqual(w.MAX) == 1;
+    const bool uniqueMax = w.maxCount == 1;
+    for (int k = 0; k < 10; ++k) w.leftmost[k] = w.rightmost[k] = 0;
 
-    int p = w.F, v = 1;
+    // Leftmost: each clue from p on, moved onto the unique longest clue's run where there is one, past
+    // the crosses of its window (20 steps at most) and past a run that touches its end.
+    int p = w.F;
     for (int k = 0; k < 10; ++k) {
         const int c = w.C[k];
         if (c == 0) continue;
-        if (c == w.MAX && uniqueMax)
-            for (int i = p; i < 20 - c; ++i)
-                if (w.AllIn(i, i + c - 1, Filled)) {
-                    p = i;
-                    break;
-                }
-        for (int step = 0; step < 20 && w.AnyIn(p, p + c - 1, Crossed); ++step) ++p;
+        if (c == w.MAX && uniqueMax) {
+            const uint32_t runs = Windows(w.filled, c) & WorkLine::Range(p, 19 - c);
+            if (runs) p = std::countr_zero(runs);
+        }
+        if (p < 20) p = std::countr_zero(~SmearDown(w.crossed, c) & ~((1u << p) - 1));
         if (p + c <= 19 && w.IsFilled(p + c)) p += w.RunFrom(p + c);
-        for (int j = p; j <= p + c - 1; ++j)
-            if (j >= 0 && j < 20) w.A[j] = static_cast<uint8_t>(v);
+        w.leftmost[k] = WorkLine::Range(p, p + c - 1);
         p = p + c + 1;
-        ++v;
     }
 
+    // Rightmost: the same from the end.
     p = 19;
-    int wn = w.n;
     for (int k = 9; k >= 0; --k) {
         const int c = w.C[k];
         if (c == 0) continue;
-        if (c == w.MAX && uniqueMax)
-            for (int i = p; i >= c; --i)
-                if (w.AllIn(i - c + 1, i, Filled)) {
-                    p = i;
-                    break;
-                }
-        for (int step = 0; step < 20 && w.AnyIn(p - c + 1, p, Crossed); ++step) --p;
+        if (c == w.MAX && uniqueMax) {
+            const uint32_t runs = Windows(w.filled, c) & WorkLine::Range(1, p - c + 1);
+            if (runs) p = 31 - std::countl_zero(runs) + c - 1;
+        }
+        if (p >= 0) {
+            const uint32_t free = ~SmearUp(w.crossed, c) & WorkLine::Range(0, p);
+            p = free ? 31 - std::countl_zero(free) : -1;
+        }
         if (p - c >= 0 && w.IsFilled(p - c)) p -= w.RunEndingAt(p - c);
-        for (int j = p; j >= p - c + 1; --j)
-            if (j >= 0 && j < 20) w.B[j] = static_cast<uint8_t>(wn);
+        w.rightmost[k] = WorkLine::Range(p - c + 1, p);
         p = p - c - 1;
-        --wn;
     }
 
-    for (int j = 0; j < 20; ++j)
-        if (w.A[j] == w.B[j] && w.A[j] != 0) w.Set(j, Filled);
-
-    // The overlap of clue i + 1 is the set of cells with A = B = i + 1; its free sides are counted for
-    // all clues in one sweep. The crosses below change neither A nor B, so crossing clue by clue or all
-    // at once gives the same line.
-    auto isFree = [&](int j) { return w.A[j] == 0 && w.B[j] == 0; };
-    int sides[11] = {};
-    for (int j = 0; j < 20; ++j) {
-        if (w.A[j] == 0 || w.A[j] != w.B[j]) continue;
-        if (j == 0 || isFree(j - 1)) ++sides[w.A[j]];
-        if (j == 19 || isFree(j + 1)) ++sides[w.A[j]];
+    // The placements of one direction do not overlap each other, so a cell lies in both placements of
+    // clue k exactly when both directions give it the same clue. Free cells lie in no placement.
+    uint32_t placed = 0, overlaps = 0;
+    for (int k = 0; k < 10; ++k) {
+        placed |= w.leftmost[k] | w.rightmost[k];
+        overlaps |= w.leftmost[k] & w.rightmost[k];
     }
-    for (int j = 0; j < 20; ++j) {
-        if (w.A[j] == 0 || w.A[j] != w.B[j] || sides[w.A[j]] != 2) continue;
-        if (j > 0 && isFree(j - 1)) w.Set(j - 1, Crossed);
-        if (j < 19 && isFree(j + 1)) w.Set(j + 1, Crossed);
+    w.SetMask(overlaps, Filled);
+    // An overlap whose two sides are free (or the line's ends) is the whole clue: its sides are empty.
+    const uint32_t free = WorkLine::kLine & ~placed;
+    const uint32_t freeBefore = free << 1 | 1u, freeAfter = free >> 1 | 1u << 19;
+    for (int k = 0; k < 10; ++k) {
+        const uint32_t o = w.leftmost[k] & w.rightmost[k];
+        if (o == 0 || WorkLine::Count(o & freeBefore) + WorkLine::Count(o & freeAfter) != 2) continue;
+        w.SetMask(((o << 1) | (o >> 1)) & free, Crossed);
     }
 }
 
 // 41. A unique longest first clue: a filled stretch longer than every other clue belongs to it.
 void Rule41(WorkLine& w) {
-    if (w.C[0] != w.MAX || w.MAX <= 1 || w.CluesEqual(w.MAX) != 1) return;
+    if (w.C[0] != w.MAX || w.MAX <= 1 || w.maxCount != 1) return;
     int other = 0;
     for (int k = 0; k < 10; ++k)
         if (w.C[k] != w.MAX && w.C[k] > other) other = w.C[k];
     const int s = 1 + other;
-    for (int k = 19; k >= w.F + s; --k)
-        if (w.AllIn(k - s + 1, k, Filled)) {
-            w.SetRange(0, k - w.MAX, Crossed);
-            return;
-        }
+    // The last stretch of s filled cells that ends at F + s - 1 or later.
+    const uint32_t stretches = Windows(w.filled, s) & WorkLine::Range(w.F + 1, 19);
+    if (stretches) w.SetRange(0, 31 - std::countl_zero(stretches) + s - 1 - w.MAX, Crossed);
 }
 
 // 42. A cross inside the room of the second clue with a filled cell before it: that cell is within
@@ -346,8 +352,12 @@ void Rule42(WorkLine& w) {
 // 43. A blank between two filled cells that no pair of clues can have as their gap is filled.
 void Rule43(WorkLine& w) {
     if (w.n < 2) return;
+    // The blanks between two filled cells, found again from k on after each fill (a filled cell can
+    // make the next blank one of them).
     for (int k = 1; k <= 18; ++k) {
-        if (!(w.IsFilled(k - 1) && w.IsBlank(k) && w.IsFilled(k + 1))) continue;
+        const uint32_t gaps = (w.filled << 1) & w.blank & (w.filled >> 1) & WorkLine::Range(k, 18);
+        if (gaps == 0) return;
+        k = std::countr_zero(gaps);
         bool any = false;
         for (int m = 0; m <= 8 && !any; ++m) any = PairPossible(w, k, m);
         if (!any) w.Set(k, Filled);
@@ -358,7 +368,9 @@ void Rule43(WorkLine& w) {
 void Rule44(WorkLine& w) {
     if (w.n < 2) return;
     for (int k = 1; k <= 18; ++k) {
-        if (!(w.IsFilled(k - 1) && w.IsCrossed(k) && w.IsFilled(k + 1))) continue;
+        const uint32_t gaps = (w.filled << 1) & w.crossed & (w.filled >> 1) & WorkLine::Range(k, 18);
+        if (gaps == 0) return;
+        k = std::countr_zero(gaps);
         int possible = 0, y = -1;
         for (int m = 0; m <= 8; ++m)
             if (PairPossible(w, k, m)) {
@@ -430,13 +442,13 @@ static void OneTwoWalk(WorkLine& w, bool second) {
 
 // 47. Clues 1, 2, 2, ...: every filled cell after the first pair is one end of a 2.
 void Rule47(WorkLine& w) {
-    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.CluesEqual(1) != 1) return;
+    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.ones != 1) return;
     OneTwoWalk(w, false);
 }
 
 // 48. Clues 1, 2, ..., 2, 1.
 void Rule48(WorkLine& w) {
-    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.CluesEqual(1) != 2) return;
+    if (w.C[0] != 1 || w.C[1] != 2 || w.MAX != 2 || w.ones != 2) return;
     int secondOne = -1, ones = 0;
     for (int k = 0; k < 10; ++k)
         if (w.C[k] == 1 && ++ones == 2) secondOne = k;
@@ -449,20 +461,25 @@ void Rule48(WorkLine& w) {
 void Rule49(WorkLine& w) {
     if (w.n < 2) return;
     for (int k = 2; k <= 18; ++k) {
-        if (!(w.IsFilled(k) && w.IsCrossed(k - 1))) continue;
+        const uint32_t starts = w.filled & (w.crossed << 1) & WorkLine::Range(k, 18);
+        if (starts == 0) return;
+        k = std::countr_zero(starts);
+        const uint32_t before = WorkLine::Range(0, k - 1);
+        const int openBefore = k - WorkLine::Count(w.crossed & before);
+        const int filledBefore = WorkLine::Count(w.filled & before);
         int possible = 0, j = -1;
-        for (int m = 0; m < 10; ++m) {
+        for (int m = 0; m < w.n; ++m) {  // the clues are packed
             const int cm = w.C[m];
-            if (cm == 0) continue;
             if (w.AnyIn(k, k + cm - 1, Crossed)) continue;  // a
             if (w.IsFilled(k + cm)) continue;               // b
-            const int before = w.ClueSum(0, m - 1), after = w.ClueSum(m + 1, 9);
+            const int cluesBefore = w.sums[m], cluesAfter = w.sums[10] - w.sums[m + 1];
+            if (openBefore < cluesBefore) continue;    // c
+            if (filledBefore > cluesBefore) continue;  // d
             const int tail = k + 1 + cm;
-            if (k - w.CountIn(0, k - 1, Crossed) < before) continue;  // c
-            if (w.CountIn(0, k - 1, Filled) > before) continue;       // d
+            const uint32_t after = WorkLine::Range(tail, 19);
             const int tailCells = tail <= 19 ? 20 - tail : 0;
-            if (tailCells - w.CountIn(tail, 19, Crossed) < after) continue;  // e
-            if (w.CountIn(tail, 19, Filled) > after) continue;               // f
+            if (tailCells - WorkLine::Count(w.crossed & after) < cluesAfter) continue;  // e
+            if (WorkLine::Count(w.filled & after) > cluesAfter) continue;               // f
             ++possible;
             j = m;
         }
@@ -470,12 +487,12 @@ void Rule49(WorkLine& w) {
         const int cj = w.C[j];
         w.SetRange(k, k + cj - 1, Filled);
         w.Set(k + cj, Crossed);
-        const int P = w.ClueSum(0, j - 1);
+        const int P = w.sums[j];
         if (P == 0)
             w.CrossBlanks(0, k - 1);
         else if (P == k - w.CountIn(0, k - 1, Crossed))
             w.FillBlanks(0, k - 1);
-        const int Q = w.ClueSum(j, 9);
+        const int Q = w.sums[10] - w.sums[j];
         if (Q == (20 - k) - w.CountIn(k, 19, Crossed)) w.FillBlanks(k, 19);
     }
 }
@@ -515,6 +532,13 @@ void Rule52(WorkLine& w) {
     if (i < 0 || w.IsFilled(i) || i > 9) return;
     static const uint8_t pattern[10] = {Blank, Blank, Blank, Filled, Blank, Blank, Blank, Filled, Filled, Crossed};
     if (Reads(w, i, pattern, 10)) w.Set(i + 6, Filled);
+}
+
+// The rules in their order, in one body (each is small once its early tests fail).
+[[gnu::flatten]] void ApplyRules29To52(WorkLine& w) {
+    Rule29(w), Rule30(w), Rule31(w), Rule32(w), Rule33(w), Rule34(w), Rule35(w), Rule36(w), Rule37(w);
+    Rule38(w), Rule39(w), Rule40(w), Rule41(w), Rule42(w), Rule43(w), Rule44(w), Rule45(w), Rule46(w);
+    Rule47(w), Rule48(w), Rule49(w), Rule50(w), Rule51(w), Rule52(w);
 }
 
 }  // namespace solver

@@ -1,6 +1,8 @@
 // Line rules 1 to 28: whole-line counts, a single clue, gaps and long runs, and the first clue measured from F.
 // Each rule keeps its exact conditions, including which cells it may overwrite:
 // the probe step finds contradictions through the rules that overwrite marked cells.
+#include <bit>
+
 #include "solver/line_rules.h"
 
 namespace solver {
@@ -63,70 +65,55 @@ void Rule05(WorkLine& w) {
 
 // ---- Gaps and long runs ----
 
-// 6. A gap shorter than the smallest clue, closed by a cross or the line's end, is crossed.
+// 6. A gap shorter than the smallest clue, closed by a cross or the line's end, is crossed. A blank cell
+// after a cross (or at the start) looks on to the first Filled or Crossed cell; the starts are found again
+// after each cross, since a crossed cell makes the next blank one a start.
 void Rule06(WorkLine& w) {
     if (w.C[0] == 0 || w.MIN <= 1) return;
     for (int m = 0; m < 20; ++m) {
-        if (!w.IsBlank(m) || !(m == 0 || w.IsCrossed(m - 1))) continue;
-        for (int j = m; j <= m + w.MIN - 1; ++j) {
-            if (w.IsFilled(j)) break;
-            if (j > 19 || w.IsCrossed(j)) {
-                w.Set(m, Crossed);
-                break;
-            }
-        }
+        const uint32_t starts = w.blank & (w.crossed << 1 | 1u) & WorkLine::Range(m, 19);
+        if (starts == 0) return;
+        m = std::countr_zero(starts);
+        const uint32_t marked = (w.filled | w.crossed) & ~((1u << m) - 1);
+        const int q = marked ? std::countr_zero(marked) : 20;
+        if (q <= m + w.MIN - 1 && !w.IsFilled(q)) w.Set(m, Crossed);
     }
 }
 
-// 7. A run as long as the longest clue is closed on both sides.
+// 7. A run as long as the longest clue is closed on both sides. The scan takes every filled cell as a
+// start, so a longer run is matched by its last MAX cells: its end is closed, its start is not.
 void Rule07(WorkLine& w) {
     if (w.C[0] == 0) return;
-    int s = 0;
-    while (s < 20) {
-        const int c = w.RunFrom(s);
-        if (w.IsFilled(s) && c == w.MAX) {
-            if (s > 0) w.CrossBlank(s - 1);
-            if (s + c <= 19) w.CrossBlank(s + c);
-            s = s + c + 1;
-        } else {
-            s = s + 1;
-        }
+    for (uint32_t runs = w.filled; runs != 0;) {
+        const int a = std::countr_zero(runs);
+        const int length = std::countr_one(runs >> a);
+        runs &= ~WorkLine::Range(a, a + length - 1);
+        if (length < w.MAX) continue;
+        if (length == w.MAX && a > 0) w.CrossBlank(a - 1);
+        w.CrossBlank(a + length);
     }
 }
 
 // 8. With clues no longer than 2, a blank between two filled cells is empty.
 void Rule08(WorkLine& w) {
     if (w.n < 2 || w.MAX >= 3) return;
-    for (int i = 0; i <= 17; ++i)
-        if (w.IsFilled(i) && w.IsBlank(i + 1) && w.IsFilled(i + 2)) w.Set(i + 1, Crossed);
+    w.SetMask((w.filled << 1) & w.blank & (w.filled >> 1), Crossed);
 }
 
 // 9. One long clue among ones: a filled cell outside the windows of the long clue is a 1.
 void Rule09(WorkLine& w) {
-    if (w.n < 2 || w.MAX <= 1 || w.CluesEqual(w.MAX) != 1) return;
-    if (w.n - w.CluesEqual(1) != 1 || w.CluesEqual(1) < 1) return;
-    for (uint8_t& a : w.A) a = 0;
-    int i1 = -1;
-    for (int i = 0; i <= 18; ++i)
-        if (w.IsFilled(i) && w.IsFilled(i + 1)) {
-            i1 = i;
-            break;
-        }
-    if (i1 >= 0)
-        for (int j = i1; j <= i1 + w.MAX - 1; ++j)
-            if (j <= 19 && !w.IsCrossed(j)) w.A[j] = 1;
-    int i2 = -1;
-    for (int i = 18; i >= 0; --i)
-        if (w.IsFilled(i) && w.IsFilled(i + 1)) {
-            i2 = i;
-            break;
-        }
-    if (i2 >= 0)
-        for (int j = i2 + 1; j >= i2 + 2 - w.MAX; --j)
-            if (j >= 0 && !w.IsCrossed(j)) w.A[j] = 1;
-    if (i1 < 0 && i2 < 0) return;
-    for (int i = 0; i < 20; ++i) {
-        if (!w.IsFilled(i) || w.A[i] != 0) continue;
+    if (w.n < 2 || w.MAX <= 1 || w.maxCount != 1) return;
+    if (w.n - w.ones != 1 || w.ones < 1) return;
+    // The first and the last pair of filled cells: the long clue's windows from the first pair on and
+    // up to the last pair (crosses left out).
+    const uint32_t pairs = w.filled & (w.filled >> 1);
+    if (pairs == 0) return;
+    const int i1 = std::countr_zero(pairs), i2 = 31 - std::countl_zero(pairs);
+    const uint32_t windows = (WorkLine::Range(i1, i1 + w.MAX - 1) | WorkLine::Range(i2 + 2 - w.MAX, i2 + 1)) & ~w.crossed;
+    // In order, as the line now stands: crossing the cell after i may take a filled cell out of the walk.
+    for (uint32_t outside = w.filled & ~windows; outside != 0; outside &= outside - 1) {
+        const int i = std::countr_zero(outside);
+        if (!w.IsFilled(i)) continue;
         if (i > 0) w.Set(i - 1, Crossed);
         if (i < 19) w.Set(i + 1, Crossed);
     }
@@ -135,8 +122,9 @@ void Rule09(WorkLine& w) {
 // 10. A blank whose filling would join two runs into one longer than the longest clue is empty.
 void Rule10(WorkLine& w) {
     if (w.n < 2 || w.MAX >= 20) return;
-    for (int k = 1; k <= 18; ++k) {
-        if (!(w.IsFilled(k - 1) && w.IsBlank(k) && w.IsFilled(k + 1))) continue;
+    // Crossing a blank changes no filled cell, so the blanks between two filled cells stay the same.
+    for (uint32_t gaps = (w.filled << 1) & w.blank & (w.filled >> 1); gaps != 0; gaps &= gaps - 1) {
+        const int k = std::countr_zero(gaps);
         const int c = 1 + w.RunEndingAt(k - 1) + w.RunFrom(k + 1);
         if (c > w.MAX) w.Set(k, Crossed);
     }
@@ -325,6 +313,14 @@ void Rule28(WorkLine& w) {
     if (!(w.IsFilled(F + c0 - 1) && w.IsFilled(F + c0))) return;
     const int c = w.RunFrom(F + c0);
     w.SetRange(F, F + c - 1, Crossed);
+}
+
+// The rules in their order, in one body (each is small once its early tests fail).
+[[gnu::flatten]] void ApplyRules01To28(WorkLine& w) {
+    Rule01(w), Rule02(w), Rule03(w), Rule04(w), Rule05(w), Rule06(w), Rule07(w), Rule08(w), Rule09(w);
+    Rule10(w), Rule11(w), Rule12(w), Rule13(w), Rule14(w), Rule15(w), Rule16(w), Rule17(w), Rule18(w);
+    Rule19(w), Rule20(w), Rule21(w), Rule22(w), Rule23(w), Rule24(w), Rule25(w), Rule26(w), Rule27(w);
+    Rule28(w);
 }
 
 }  // namespace solver

@@ -13,9 +13,10 @@ namespace solver {
 // The cells each line of a pass was read with and left with, for passes in a row over the same clues.
 // The line procedure depends on nothing but the cells, the clues and the direction, so a line read with
 // the same cells as in the pass before is given the same result without running the rules again.
+// Cells are held as masks in board order: Filled, Crossed, Blank (bit j is cell j of the row or column).
 struct PassMemo {
-    uint8_t in[80][20];
-    uint8_t out[80][20];
+    uint32_t in[80][3];
+    uint32_t out[80][3];
     uint8_t known[80] = {};  // 1: in and out of that direction and line are filled in
 };
 
@@ -26,8 +27,8 @@ struct PassMemo {
 void LinePass(uint8_t board[400], const uint8_t rowClues[20][10], const uint8_t columnClues[20][10],
               PassMemo* memo = nullptr, bool skipFinished = true);
 
-// A line of the board (cells first, first + step, ...; 20 of them) has no Blank cell and its runs are
-// the clue slots, left-aligned with 0 after the last.
+// A line of the board (cells first, first + step, ...; 20 of them) holds only Filled and Crossed cells and
+// its runs are the clue slots, left-aligned with 0 after the last.
 bool FinishedAsClued(const uint8_t board[400], int first, int step, const uint8_t clues[10]);
 
 // The line procedure on one line already in working order: cells[0] is the first cell of the direction,
