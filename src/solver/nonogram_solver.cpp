@@ -57,6 +57,21 @@ LineCache<W>& CacheForThisThread() {
     return *cache;
 }
 
+// The rows both values of each probed cell led to (see Reusable): up to a few MB for the largest boards
+// kept, so the storage is kept by the thread and grown, never cleared; a flag per cell says what is valid.
+template <typename W>
+struct KeptProbes {
+    std::vector<W> f[2], e[2];
+    std::vector<int> decided[2];
+};
+
+template <typename W>
+KeptProbes<W>& KeptProbesForThisThread() {
+    thread_local std::unique_ptr<KeptProbes<W>> kept;
+    if (!kept) kept = std::make_unique<KeptProbes<W>>();
+    return *kept;
+}
+
 template <typename W>
 class GridSolver {
 public:
@@ -101,10 +116,15 @@ public:
         }
         keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
         if (keep_) {
+            KeptProbes<W>& store = KeptProbesForThisThread<W>();
+            const size_t rows = static_cast<size_t>(total_) * height_;
             for (int v = 0; v < 2; ++v) {
-                keptF_[v].resize(static_cast<size_t>(total_) * height_);
-                keptE_[v].resize(static_cast<size_t>(total_) * height_);
-                keptDecided_[v].assign(total_, 0);
+                if (store.f[v].size() < rows) store.f[v].resize(rows);
+                if (store.e[v].size() < rows) store.e[v].resize(rows);
+                if (store.decided[v].size() < static_cast<size_t>(total_)) store.decided[v].resize(total_);
+                keptF_[v] = store.f[v].data();
+                keptE_[v] = store.e[v].data();
+                keptDecided_[v] = store.decided[v].data();
             }
             kept_.assign(total_, 0);
         }
@@ -343,8 +363,8 @@ private:
                     gained[v] = decided_ - before;
                     if (keep_) {
                         const size_t base = static_cast<size_t>(cell) * height_;
-                        std::copy(filled_.begin(), filled_.begin() + height_, keptF_[v].begin() + static_cast<long>(base));
-                        std::copy(empty_.begin(), empty_.begin() + height_, keptE_[v].begin() + static_cast<long>(base));
+                        std::copy(filled_.begin(), filled_.begin() + height_, keptF_[v] + base);
+                        std::copy(empty_.begin(), empty_.begin() + height_, keptE_[v] + base);
                         keptDecided_[v][cell] = decided_;
                     }
                     for (size_t i = mark.trail; i < trail_.size(); ++i) {
@@ -451,8 +471,9 @@ private:
     std::vector<uint8_t> snapSeen_;
     // The rows both values of each probed cell led to, while they still hold (see Reusable).
     bool keep_ = false;
-    std::vector<W> keptF_[2], keptE_[2];
-    std::vector<int> keptDecided_[2];
+    W* keptF_[2] = {};
+    W* keptE_[2] = {};
+    int* keptDecided_[2] = {};
     std::vector<uint8_t> kept_;
     LineCache<W>* cache_ = nullptr;
 };
