@@ -78,37 +78,47 @@ public:
     GridSolver(const Clues& clues, const SolveOptions& options, SolveResult& result)
         : options_(options), result_(result), width_(clues.width), height_(clues.height),
           lines_(clues.width + clues.height), total_(clues.width * clues.height) {
+        size_t runCount = 0;
+        for (const auto& runs : clues.rows) runCount += runs.size();
+        for (const auto& runs : clues.columns) runCount += runs.size();
+        runs_.reserve(runCount);
+        start_.reserve(lines_);
+        count_.reserve(lines_);
+        length_.reserve(lines_);
         for (int l = 0; l < lines_; ++l) {
             const std::vector<int>& runs = l < height_ ? clues.rows[l] : clues.columns[l - height_];
-            const int length = l < height_ ? width_ : height_;
             start_.push_back(static_cast<int>(runs_.size()));
             count_.push_back(static_cast<int>(runs.size()));
-            length_.push_back(length);
+            length_.push_back(l < height_ ? width_ : height_);
             runs_.insert(runs_.end(), runs.begin(), runs.end());
-            // Lines of the same length and runs share their cached results.
-            int id = l;
-            for (int o = 0; o < l && id == l; ++o)
-                if (length_[o] == length && count_[o] == count_[l] &&
-                    std::equal(runs.begin(), runs.end(), runs_.begin() + start_[o]))
-                    id = clueId_[o];
-            clueId_.push_back(id);
         }
         filled_.assign(lines_, 0);
         empty_.assign(lines_, 0);
         stamp_.assign(lines_, 0);
-        dirty_.assign(2 * kDirtyWords, 0);
-        snapF_[0].assign(height_, 0);
-        snapE_[0].assign(height_, 0);
-        snapF_[1].assign(height_, 0);
-        snapE_[1].assign(height_, 0);
-        snapSeen_.assign(height_, 0);
         limit_ = std::max<long long>(2, options_.maxSolutions);
     }
 
     // What only the search needs: most puzzles are done by line logic alone, where the cache would only
     // be written and never read.
     void PrepareSearch() {
+        for (int v = 0; v < 2; ++v) {
+            snapF_[v].assign(height_, 0);
+            snapE_[v].assign(height_, 0);
+        }
+        snapSeen_.assign(height_, 0);
+        trail_.reserve(static_cast<size_t>(lines_) * 4);
         if (options_.cache) {
+            // Lines of the same length and runs share their cached results.
+            clueId_.resize(lines_);
+            for (int l = 0; l < lines_; ++l) {
+                int id = l;
+                for (int o = 0; o < l && id == l; ++o)
+                    if (length_[o] == length_[l] && count_[o] == count_[l] &&
+                        std::equal(runs_.begin() + start_[l], runs_.begin() + start_[l] + count_[l],
+                                   runs_.begin() + start_[o]))
+                        id = clueId_[o];
+                clueId_[l] = id;
+            }
             cache_ = &CacheForThisThread<W>();
             cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << 8)), 10,
                                       LineCache<W>::kBits);
@@ -176,7 +186,7 @@ private:
         }
         decided_ = mark.decided;
         level_ = mark.level;
-        std::fill(dirty_.begin(), dirty_.end(), 0);
+        std::fill(std::begin(dirty_), std::end(dirty_), 0);
     }
 
     // Rows in the first kDirtyWords words, columns in the next.
@@ -263,7 +273,7 @@ private:
                         const int l = base + k * 64 + std::countr_zero(word);
                         W f = filled_[l], e = empty_[l];
                         if (!SolveCached(l, f, e)) {
-                            std::fill(dirty_.begin(), dirty_.end(), 0);
+                            std::fill(std::begin(dirty_), std::end(dirty_), 0);
                             return false;
                         }
                         const W newF = f & ~filled_[l], newE = e & ~empty_[l];
@@ -464,7 +474,7 @@ private:
     std::vector<W> filled_, empty_;
     std::vector<uint32_t> stamp_;
     std::vector<Saved> trail_;
-    std::vector<uint64_t> dirty_;
+    uint64_t dirty_[2 * kDirtyWords] = {};
     uint32_t level_ = 0, levels_ = 0;
     int decided_ = 0;
     std::vector<W> snapF_[2], snapE_[2];
