@@ -330,8 +330,8 @@ private:
     // Probes undecided cells in board order, round and round, until a whole round changes nothing.
     // Each value of a cell runs line logic on the trail and is undone. A value that contradicts, or that
     // completes the board (a solution, counted), leaves the other value as the only way on; cells that
-    // both values decide alike are decided. The branch is the cell of the last round whose weaker value
-    // decided the most. Exhausted: every completion of this node has been counted (or the limit met).
+    // both values decide alike are decided. The branch is chosen among the cells of the last round (see
+    // Score). Exhausted: every completion of this node has been counted (or the limit met).
     Probed Probe(int& branch, bool& branchFill) {
         int position = 0, quiet = 0;
         long long bestScore = -1;
@@ -423,14 +423,19 @@ private:
         return Probed::Open;
     }
 
-    // The branch is the cell whose weaker value decides the most, then whose stronger one does.
+    // The branch is the cell whose two values together decide the most, by the product of (cells decided
+    // + 1), so a cell that splits the board well on both sides wins. Its weaker value goes first: it leaves
+    // the most open, so it is the likelier way to a solution, and a puzzle with two is proved multiple
+    // sooner. When the weaker value decides under a quarter of what the stronger one does, it would hardly
+    // move the search on (emptying one cell of a permutation decides nothing else), so the stronger goes first.
     void Score(int cell, const int gained[2], long long& bestScore, int& branch, bool& branchFill) const {
-        const long long score = static_cast<long long>(std::min(gained[0], gained[1])) * (total_ + 1) +
-                                std::max(gained[0], gained[1]);
+        const long long g0 = gained[0], g1 = gained[1];
+        const long long score = (g0 + 1) * (g1 + 1);
         if (score > bestScore) {
             bestScore = score;
             branch = cell;
-            branchFill = gained[1] >= gained[0];
+            const bool weakerIsFill = g1 < g0;
+            branchFill = 4 * std::min(g0, g1) >= std::max(g0, g1) ? weakerIsFill : !weakerIsFill;
         }
     }
 
