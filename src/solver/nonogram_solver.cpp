@@ -101,11 +101,8 @@ public:
     // What only the search needs: most puzzles are done by line logic alone, where the cache would only
     // be written and never read.
     void PrepareSearch() {
-        for (int v = 0; v < 2; ++v) {
-            snapF_[v].assign(height_, 0);
-            snapE_[v].assign(height_, 0);
-        }
-        snapSeen_.assign(height_, 0);
+        snapF_.assign(height_, 0);
+        snapE_.assign(height_, 0);
         trail_.reserve(static_cast<size_t>(lines_) * 4);
         if (options_.cache) {
             // Lines of the same length and runs share their cached results.
@@ -371,18 +368,29 @@ private:
                 }
                 if (open[v]) {
                     gained[v] = decided_ - before;
+                    const size_t base = static_cast<size_t>(cell) * height_;
                     if (keep_) {
-                        const size_t base = static_cast<size_t>(cell) * height_;
                         std::copy(filled_.begin(), filled_.begin() + height_, keptF_[v] + base);
                         std::copy(empty_.begin(), empty_.begin() + height_, keptE_[v] + base);
                         keptDecided_[v][cell] = decided_;
                     }
-                    for (size_t i = mark.trail; i < trail_.size(); ++i) {
-                        const int l = trail_[i].line;
-                        if (l >= height_) continue;
-                        snapF_[v][l] = filled_[l];
-                        snapE_[v][l] = empty_[l];
-                        snapSeen_[l] |= static_cast<uint8_t>(1 << v);
+                    if (v == 1) {
+                        if (!keep_) {
+                            std::copy(filled_.begin(), filled_.begin() + height_, snapF_.begin());
+                            std::copy(empty_.begin(), empty_.begin() + height_, snapE_.begin());
+                        }
+                    } else if (open[1]) {
+                        // Cells both values decided: only rows this value changed can hold them, and the
+                        // trail has each such row as it was before the probe.
+                        const W* fillF = keep_ ? keptF_[1] + base : snapF_.data();
+                        const W* fillE = keep_ ? keptE_[1] + base : snapE_.data();
+                        for (size_t i = mark.trail; i < trail_.size(); ++i) {
+                            const int l = trail_[i].line;
+                            if (l >= height_) continue;
+                            const W newF = fillF[l] & filled_[l] & ~trail_[i].f;
+                            const W newE = fillE[l] & empty_[l] & ~trail_[i].e;
+                            if (newF | newE) common_.push_back({l, newF, newE});
+                        }
                     }
                 }
                 Leave(mark);
@@ -394,19 +402,13 @@ private:
                 SetCell(cell, open[1]);
                 progress = true;
             } else {
-                for (int row = 0; row < height_; ++row) {
-                    if (snapSeen_[row] == 3) {
-                        const W newF = snapF_[0][row] & snapF_[1][row] & ~filled_[row];
-                        const W newE = snapE_[0][row] & snapE_[1][row] & ~empty_[row];
-                        if (newF | newE) {
-                            Apply(row, newF, newE);
-                            MarkDirty(row);
-                            progress = true;
-                        }
-                    }
+                for (const Saved& c : common_) {
+                    Apply(c.line, c.f, c.e);
+                    MarkDirty(c.line);
+                    progress = true;
                 }
             }
-            std::fill(snapSeen_.begin(), snapSeen_.end(), 0);
+            common_.clear();
             if (progress) {
                 if (!Propagate(false)) return Probed::Exhausted;
                 quiet = 0;
@@ -482,8 +484,9 @@ private:
     uint64_t dirty_[2 * kDirtyWords] = {};
     uint32_t level_ = 0, levels_ = 0;
     int decided_ = 0;
-    std::vector<W> snapF_[2], snapE_[2];
-    std::vector<uint8_t> snapSeen_;
+    // The rows filling the probed cell led to, when they are not kept; cells both values decided.
+    std::vector<W> snapF_, snapE_;
+    std::vector<Saved> common_;
     // The rows both values of each probed cell led to, while they still hold (see Reusable).
     bool keep_ = false;
     W* keptF_[2] = {};
