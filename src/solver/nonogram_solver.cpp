@@ -7,6 +7,7 @@
 #include <bit>
 #include <cassert>
 #include <memory>
+#include <type_traits>
 
 #include "solver/line_bits.h"
 
@@ -19,15 +20,24 @@ using bits::Wide;
 constexpr int kMaxRuns = kMaxSide / 2 + 1;
 
 // Results of the line solver for one solve: direct-mapped, replaced on collision; an entry belongs to
-// the current solve when its epoch matches, so a new solve needs no clearing.
-template <typename W>
+// the current solve when its epoch matches, so a new solve needs no clearing. Lines of up to 32 cells
+// (kNarrow) pack their known cells into one word and their result into another: half the memory, so
+// more of the table stays in the processor's cache.
+template <typename W, bool kNarrow>
 struct LineCache {
-    struct Entry {
+    struct WideEntry {
         W f, e, rf, re;
         uint32_t epoch = 0;
         int32_t clue = -1;
         bool ok = false;
     };
+    struct NarrowEntry {
+        uint64_t key, result;  // filled | empty << 32; the same after solving, or kFailed
+        uint32_t epoch = 0;
+        int32_t clue = -1;
+    };
+    using Entry = std::conditional_t<kNarrow, NarrowEntry, WideEntry>;
+    static constexpr uint64_t kFailed = ~uint64_t(0);  // no line has a cell both filled and empty
     static constexpr int kBits = 16;
     std::vector<Entry> entries;  // grown to the largest part a solve has used
     uint32_t epoch = 0;
@@ -44,12 +54,49 @@ struct LineCache {
         h ^= h >> 29;
         return static_cast<size_t>(h >> (64 - bits));
     }
+    static uint64_t Pack(W f, W e) { return static_cast<uint64_t>(f) | static_cast<uint64_t>(e) << 32; }
+
+    // The entry for these known cells, and whether it holds their result.
+    Entry& Find(int clue, W f, W e, bool& found) {
+        Entry& entry = entries[Slot(clue, f, e)];
+        if constexpr (kNarrow)
+            found = entry.epoch == epoch && entry.clue == clue && entry.key == Pack(f, e);
+        else
+            found = entry.epoch == epoch && entry.clue == clue && entry.f == f && entry.e == e;
+        return entry;
+    }
+    static bool Read(const Entry& entry, W& f, W& e) {
+        if constexpr (kNarrow) {
+            if (entry.result == kFailed) return false;
+            f = static_cast<W>(entry.result & 0xFFFFFFFFu);
+            e = static_cast<W>(entry.result >> 32);
+            return true;
+        } else {
+            f = entry.rf;
+            e = entry.re;
+            return entry.ok;
+        }
+    }
+    void Write(Entry& entry, int clue, W f, W e, bool ok, W rf, W re) const {
+        entry.epoch = epoch;
+        entry.clue = clue;
+        if constexpr (kNarrow) {
+            entry.key = Pack(f, e);
+            entry.result = ok ? Pack(rf, re) : kFailed;
+        } else {
+            entry.f = f;
+            entry.e = e;
+            entry.rf = rf;
+            entry.re = re;
+            entry.ok = ok;
+        }
+    }
 };
 
-template <typename W>
-LineCache<W>& CacheForThisThread() {
-    thread_local std::unique_ptr<LineCache<W>> cache;
-    if (!cache) cache = std::make_unique<LineCache<W>>();
+template <typename W, bool kNarrow>
+LineCache<W, kNarrow>& CacheForThisThread() {
+    thread_local std::unique_ptr<LineCache<W, kNarrow>> cache;
+    if (!cache) cache = std::make_unique<LineCache<W, kNarrow>>();
     if (++cache->epoch == 0) {
         for (auto& entry : cache->entries) entry.epoch = 0;
         cache->epoch = 1;
@@ -72,7 +119,7 @@ KeptProbes<W>& KeptProbesForThisThread() {
     return *kept;
 }
 
-template <typename W>
+template <typename W, bool kNarrow>
 class GridSolver {
 public:
     GridSolver(const Clues& clues, const SolveOptions& options, SolveResult& result)
@@ -116,9 +163,9 @@ public:
                         id = clueId_[o];
                 clueId_[l] = id;
             }
-            cache_ = &CacheForThisThread<W>();
-            cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << 8)), 10,
-                                      LineCache<W>::kBits);
+            cache_ = &CacheForThisThread<W, kNarrow>();
+            cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << (kNarrow ? 9 : 8))), 10,
+                                      LineCache<W, kNarrow>::kBits);
             if (cache_->entries.size() < (size_t(1) << cache_->bits)) cache_->entries.resize(size_t(1) << cache_->bits);
         }
         keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
@@ -231,22 +278,17 @@ private:
             ++result_.lineSolves;
             return bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
         }
-        auto& entry = cache_->entries[cache_->Slot(clueId_[l], f, e)];
-        if (entry.epoch == cache_->epoch && entry.clue == clueId_[l] && entry.f == f && entry.e == e) {
+        bool found;
+        auto& entry = cache_->Find(clueId_[l], f, e, found);
+        if (found) {
             ++result_.cacheHits;
-            f = entry.rf;
-            e = entry.re;
-            return entry.ok;
+            return cache_->Read(entry, f, e);
         }
-        entry.epoch = cache_->epoch;
-        entry.clue = clueId_[l];
-        entry.f = f;
-        entry.e = e;
+        const W f0 = f, e0 = e;
         ++result_.lineSolves;
-        entry.ok = bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
-        entry.rf = f;
-        entry.re = e;
-        return entry.ok;
+        const bool ok = bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
+        cache_->Write(entry, clueId_[l], f0, e0, ok, f, e);
+        return ok;
     }
 
     // Solves dirty lines until none is left: all dirty rows, then all dirty columns (the other way round
@@ -493,7 +535,7 @@ private:
     W* keptE_[2] = {};
     int* keptDecided_[2] = {};
     std::vector<uint8_t> kept_;
-    LineCache<W>* cache_ = nullptr;
+    LineCache<W, kNarrow>* cache_ = nullptr;
 };
 
 }  // namespace
@@ -525,10 +567,15 @@ SolveResult SolveNonogram(const Clues& clues, const SolveOptions& options) {
     assert(ValidateClues(clues).empty());
     SolveResult result;
     if (std::max(clues.width, clues.height) + 2 <= 64) {
-        GridSolver<uint64_t> grid(clues, options, result);
-        grid.Run();
+        if (std::max(clues.width, clues.height) <= 32) {
+            GridSolver<uint64_t, true> grid(clues, options, result);
+            grid.Run();
+        } else {
+            GridSolver<uint64_t, false> grid(clues, options, result);
+            grid.Run();
+        }
     } else {
-        GridSolver<Wide> grid(clues, options, result);
+        GridSolver<Wide, false> grid(clues, options, result);
         grid.Run();
     }
     return result;
