@@ -164,8 +164,9 @@ public:
                 clueId_[l] = id;
             }
             cache_ = &CacheForThisThread<W, kNarrow>();
-            cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << (kNarrow ? 9 : 8))), 10,
-                                      LineCache<W, kNarrow>::kBits);
+            // 256 entries a line, or 512 of the packed entries, which are half the size.
+            const unsigned wanted = static_cast<unsigned>(lines_) << (kNarrow ? 9 : 8);
+            cache_->bits = std::clamp(static_cast<int>(std::bit_width(wanted)), 10, LineCache<W, kNarrow>::kBits);
             if (cache_->entries.size() < (size_t(1) << cache_->bits)) cache_->entries.resize(size_t(1) << cache_->bits);
         }
         keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
