@@ -7,6 +7,7 @@
 #include <bit>
 #include <cassert>
 #include <memory>
+#include <type_traits>
 
 #include "solver/line_bits.h"
 
@@ -19,15 +20,24 @@ using bits::Wide;
 constexpr int kMaxRuns = kMaxSide / 2 + 1;
 
 // Results of the line solver for one solve: direct-mapped, replaced on collision; an entry belongs to
-// the current solve when its epoch matches, so a new solve needs no clearing.
-template <typename W>
+// the current solve when its epoch matches, so a new solve needs no clearing. Lines of up to 32 cells
+// (kNarrow) pack their known cells into one word and their result into another: half the memory, so
+// more of the table stays in the processor's cache.
+template <typename W, bool kNarrow>
 struct LineCache {
-    struct Entry {
+    struct WideEntry {
         W f, e, rf, re;
         uint32_t epoch = 0;
         int32_t clue = -1;
         bool ok = false;
     };
+    struct NarrowEntry {
+        uint64_t key, result;  // filled | empty << 32; the same after solving, or kFailed
+        uint32_t epoch = 0;
+        int32_t clue = -1;
+    };
+    using Entry = std::conditional_t<kNarrow, NarrowEntry, WideEntry>;
+    static constexpr uint64_t kFailed = ~uint64_t(0);  // no line has a cell both filled and empty
     static constexpr int kBits = 16;
     std::vector<Entry> entries;  // grown to the largest part a solve has used
     uint32_t epoch = 0;
@@ -44,12 +54,49 @@ struct LineCache {
         h ^= h >> 29;
         return static_cast<size_t>(h >> (64 - bits));
     }
+    static uint64_t Pack(W f, W e) { return static_cast<uint64_t>(f) | static_cast<uint64_t>(e) << 32; }
+
+    // The entry for these known cells, and whether it holds their result.
+    Entry& Find(int clue, W f, W e, bool& found) {
+        Entry& entry = entries[Slot(clue, f, e)];
+        if constexpr (kNarrow)
+            found = entry.epoch == epoch && entry.clue == clue && entry.key == Pack(f, e);
+        else
+            found = entry.epoch == epoch && entry.clue == clue && entry.f == f && entry.e == e;
+        return entry;
+    }
+    static bool Read(const Entry& entry, W& f, W& e) {
+        if constexpr (kNarrow) {
+            if (entry.result == kFailed) return false;
+            f = static_cast<W>(entry.result & 0xFFFFFFFFu);
+            e = static_cast<W>(entry.result >> 32);
+            return true;
+        } else {
+            f = entry.rf;
+            e = entry.re;
+            return entry.ok;
+        }
+    }
+    void Write(Entry& entry, int clue, W f, W e, bool ok, W rf, W re) const {
+        entry.epoch = epoch;
+        entry.clue = clue;
+        if constexpr (kNarrow) {
+            entry.key = Pack(f, e);
+            entry.result = ok ? Pack(rf, re) : kFailed;
+        } else {
+            entry.f = f;
+            entry.e = e;
+            entry.rf = rf;
+            entry.re = re;
+            entry.ok = ok;
+        }
+    }
 };
 
-template <typename W>
-LineCache<W>& CacheForThisThread() {
-    thread_local std::unique_ptr<LineCache<W>> cache;
-    if (!cache) cache = std::make_unique<LineCache<W>>();
+template <typename W, bool kNarrow>
+LineCache<W, kNarrow>& CacheForThisThread() {
+    thread_local std::unique_ptr<LineCache<W, kNarrow>> cache;
+    if (!cache) cache = std::make_unique<LineCache<W, kNarrow>>();
     if (++cache->epoch == 0) {
         for (auto& entry : cache->entries) entry.epoch = 0;
         cache->epoch = 1;
@@ -57,54 +104,82 @@ LineCache<W>& CacheForThisThread() {
     return *cache;
 }
 
+// The rows both values of each probed cell led to (see Reusable): up to a few MB for the largest boards
+// kept, so the storage is kept by the thread and grown, never cleared; a flag per cell says what is valid.
 template <typename W>
+struct KeptProbes {
+    std::vector<W> f[2], e[2];
+    std::vector<int> decided[2];
+};
+
+template <typename W>
+KeptProbes<W>& KeptProbesForThisThread() {
+    thread_local std::unique_ptr<KeptProbes<W>> kept;
+    if (!kept) kept = std::make_unique<KeptProbes<W>>();
+    return *kept;
+}
+
+template <typename W, bool kNarrow>
 class GridSolver {
 public:
     GridSolver(const Clues& clues, const SolveOptions& options, SolveResult& result)
         : options_(options), result_(result), width_(clues.width), height_(clues.height),
           lines_(clues.width + clues.height), total_(clues.width * clues.height) {
+        size_t runCount = 0;
+        for (const auto& runs : clues.rows) runCount += runs.size();
+        for (const auto& runs : clues.columns) runCount += runs.size();
+        runs_.reserve(runCount);
+        start_.reserve(lines_);
+        count_.reserve(lines_);
+        length_.reserve(lines_);
         for (int l = 0; l < lines_; ++l) {
             const std::vector<int>& runs = l < height_ ? clues.rows[l] : clues.columns[l - height_];
-            const int length = l < height_ ? width_ : height_;
             start_.push_back(static_cast<int>(runs_.size()));
             count_.push_back(static_cast<int>(runs.size()));
-            length_.push_back(length);
+            length_.push_back(l < height_ ? width_ : height_);
             runs_.insert(runs_.end(), runs.begin(), runs.end());
-            // Lines of the same length and runs share their cached results.
-            int id = l;
-            for (int o = 0; o < l && id == l; ++o)
-                if (length_[o] == length && count_[o] == count_[l] &&
-                    std::equal(runs.begin(), runs.end(), runs_.begin() + start_[o]))
-                    id = clueId_[o];
-            clueId_.push_back(id);
         }
         filled_.assign(lines_, 0);
         empty_.assign(lines_, 0);
         stamp_.assign(lines_, 0);
-        dirty_.assign(2 * kDirtyWords, 0);
-        snapF_[0].assign(height_, 0);
-        snapE_[0].assign(height_, 0);
-        snapF_[1].assign(height_, 0);
-        snapE_[1].assign(height_, 0);
-        snapSeen_.assign(height_, 0);
         limit_ = std::max<long long>(2, options_.maxSolutions);
     }
 
     // What only the search needs: most puzzles are done by line logic alone, where the cache would only
     // be written and never read.
     void PrepareSearch() {
+        snapF_.assign(height_, 0);
+        snapE_.assign(height_, 0);
+        trail_.reserve(static_cast<size_t>(lines_) * 4);
         if (options_.cache) {
-            cache_ = &CacheForThisThread<W>();
-            cache_->bits = std::clamp(static_cast<int>(std::bit_width(static_cast<unsigned>(lines_) << 8)), 10,
-                                      LineCache<W>::kBits);
+            // Lines of the same length and runs share their cached results.
+            clueId_.resize(lines_);
+            for (int l = 0; l < lines_; ++l) {
+                int id = l;
+                for (int o = 0; o < l && id == l; ++o)
+                    if (length_[o] == length_[l] && count_[o] == count_[l] &&
+                        std::equal(runs_.begin() + start_[l], runs_.begin() + start_[l] + count_[l],
+                                   runs_.begin() + start_[o]))
+                        id = clueId_[o];
+                clueId_[l] = id;
+            }
+            cache_ = &CacheForThisThread<W, kNarrow>();
+            // 256 entries a line, or 512 of the packed entries, which are half the size.
+            const unsigned wanted = static_cast<unsigned>(lines_) << (kNarrow ? 9 : 8);
+            cache_->bits = std::clamp(static_cast<int>(std::bit_width(wanted)), 10, LineCache<W, kNarrow>::kBits);
             if (cache_->entries.size() < (size_t(1) << cache_->bits)) cache_->entries.resize(size_t(1) << cache_->bits);
         }
         keep_ = static_cast<long long>(total_) * height_ <= (1 << 18);
         if (keep_) {
+            KeptProbes<W>& store = KeptProbesForThisThread<W>();
+            const size_t rows = static_cast<size_t>(total_) * height_;
             for (int v = 0; v < 2; ++v) {
-                keptF_[v].resize(static_cast<size_t>(total_) * height_);
-                keptE_[v].resize(static_cast<size_t>(total_) * height_);
-                keptDecided_[v].assign(total_, 0);
+                if (store.f[v].size() < rows) store.f[v].resize(rows);
+                if (store.e[v].size() < rows) store.e[v].resize(rows);
+                if (store.decided[v].size() < static_cast<size_t>(total_)) store.decided[v].resize(total_);
+                keptF_[v] = store.f[v].data();
+                keptE_[v] = store.e[v].data();
+                keptDecided_[v] = store.decided[v].data();
             }
             kept_.assign(total_, 0);
         }
@@ -156,7 +231,7 @@ private:
         }
         decided_ = mark.decided;
         level_ = mark.level;
-        std::fill(dirty_.begin(), dirty_.end(), 0);
+        std::fill(std::begin(dirty_), std::end(dirty_), 0);
     }
 
     // Rows in the first kDirtyWords words, columns in the next.
@@ -204,22 +279,17 @@ private:
             ++result_.lineSolves;
             return bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
         }
-        auto& entry = cache_->entries[cache_->Slot(clueId_[l], f, e)];
-        if (entry.epoch == cache_->epoch && entry.clue == clueId_[l] && entry.f == f && entry.e == e) {
+        bool found;
+        auto& entry = cache_->Find(clueId_[l], f, e, found);
+        if (found) {
             ++result_.cacheHits;
-            f = entry.rf;
-            e = entry.re;
-            return entry.ok;
+            return cache_->Read(entry, f, e);
         }
-        entry.epoch = cache_->epoch;
-        entry.clue = clueId_[l];
-        entry.f = f;
-        entry.e = e;
+        const W f0 = f, e0 = e;
         ++result_.lineSolves;
-        entry.ok = bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
-        entry.rf = f;
-        entry.re = e;
-        return entry.ok;
+        const bool ok = bits::SolveLine<W, kMaxRuns>(runs, count_[l], length_[l], f, e);
+        cache_->Write(entry, clueId_[l], f0, e0, ok, f, e);
+        return ok;
     }
 
     // Solves dirty lines until none is left: all dirty rows, then all dirty columns (the other way round
@@ -243,7 +313,7 @@ private:
                         const int l = base + k * 64 + std::countr_zero(word);
                         W f = filled_[l], e = empty_[l];
                         if (!SolveCached(l, f, e)) {
-                            std::fill(dirty_.begin(), dirty_.end(), 0);
+                            std::fill(std::begin(dirty_), std::end(dirty_), 0);
                             return false;
                         }
                         const W newF = f & ~filled_[l], newE = e & ~empty_[l];
@@ -300,8 +370,8 @@ private:
     // Probes undecided cells in board order, round and round, until a whole round changes nothing.
     // Each value of a cell runs line logic on the trail and is undone. A value that contradicts, or that
     // completes the board (a solution, counted), leaves the other value as the only way on; cells that
-    // both values decide alike are decided. The branch is the cell of the last round whose weaker value
-    // decided the most. Exhausted: every completion of this node has been counted (or the limit met).
+    // both values decide alike are decided. The branch is chosen among the cells of the last round (see
+    // Score). Exhausted: every completion of this node has been counted (or the limit met).
     Probed Probe(int& branch, bool& branchFill) {
         int position = 0, quiet = 0;
         long long bestScore = -1;
@@ -341,18 +411,29 @@ private:
                 }
                 if (open[v]) {
                     gained[v] = decided_ - before;
+                    const size_t base = static_cast<size_t>(cell) * height_;
                     if (keep_) {
-                        const size_t base = static_cast<size_t>(cell) * height_;
-                        std::copy(filled_.begin(), filled_.begin() + height_, keptF_[v].begin() + static_cast<long>(base));
-                        std::copy(empty_.begin(), empty_.begin() + height_, keptE_[v].begin() + static_cast<long>(base));
+                        std::copy(filled_.begin(), filled_.begin() + height_, keptF_[v] + base);
+                        std::copy(empty_.begin(), empty_.begin() + height_, keptE_[v] + base);
                         keptDecided_[v][cell] = decided_;
                     }
-                    for (size_t i = mark.trail; i < trail_.size(); ++i) {
-                        const int l = trail_[i].line;
-                        if (l >= height_) continue;
-                        snapF_[v][l] = filled_[l];
-                        snapE_[v][l] = empty_[l];
-                        snapSeen_[l] |= static_cast<uint8_t>(1 << v);
+                    if (v == 1) {
+                        if (!keep_) {
+                            std::copy(filled_.begin(), filled_.begin() + height_, snapF_.begin());
+                            std::copy(empty_.begin(), empty_.begin() + height_, snapE_.begin());
+                        }
+                    } else if (open[1]) {
+                        // Cells both values decided: only rows this value changed can hold them, and the
+                        // trail has each such row as it was before the probe.
+                        const W* fillF = keep_ ? keptF_[1] + base : snapF_.data();
+                        const W* fillE = keep_ ? keptE_[1] + base : snapE_.data();
+                        for (size_t i = mark.trail; i < trail_.size(); ++i) {
+                            const int l = trail_[i].line;
+                            if (l >= height_) continue;
+                            const W newF = fillF[l] & filled_[l] & ~trail_[i].f;
+                            const W newE = fillE[l] & empty_[l] & ~trail_[i].e;
+                            if (newF | newE) common_.push_back({l, newF, newE});
+                        }
                     }
                 }
                 Leave(mark);
@@ -364,19 +445,13 @@ private:
                 SetCell(cell, open[1]);
                 progress = true;
             } else {
-                for (int row = 0; row < height_; ++row) {
-                    if (snapSeen_[row] == 3) {
-                        const W newF = snapF_[0][row] & snapF_[1][row] & ~filled_[row];
-                        const W newE = snapE_[0][row] & snapE_[1][row] & ~empty_[row];
-                        if (newF | newE) {
-                            Apply(row, newF, newE);
-                            MarkDirty(row);
-                            progress = true;
-                        }
-                    }
+                for (const Saved& c : common_) {
+                    Apply(c.line, c.f, c.e);
+                    MarkDirty(c.line);
+                    progress = true;
                 }
             }
-            std::fill(snapSeen_.begin(), snapSeen_.end(), 0);
+            common_.clear();
             if (progress) {
                 if (!Propagate(false)) return Probed::Exhausted;
                 quiet = 0;
@@ -393,14 +468,19 @@ private:
         return Probed::Open;
     }
 
-    // The branch is the cell whose weaker value decides the most, then whose stronger one does.
+    // The branch is the cell whose two values together decide the most, by the product of (cells decided
+    // + 1), so a cell that splits the board well on both sides wins. Its weaker value goes first: it leaves
+    // the most open, so it is the likelier way to a solution, and a puzzle with two is proved multiple
+    // sooner. When the weaker value decides under a quarter of what the stronger one does, it would hardly
+    // move the search on (emptying one cell of a permutation decides nothing else), so the stronger goes first.
     void Score(int cell, const int gained[2], long long& bestScore, int& branch, bool& branchFill) const {
-        const long long score = static_cast<long long>(std::min(gained[0], gained[1])) * (total_ + 1) +
-                                std::max(gained[0], gained[1]);
+        const long long g0 = gained[0], g1 = gained[1];
+        const long long score = (g0 + 1) * (g1 + 1);
         if (score > bestScore) {
             bestScore = score;
             branch = cell;
-            branchFill = gained[1] >= gained[0];
+            const bool weakerIsFill = g1 < g0;
+            branchFill = 4 * std::min(g0, g1) >= std::max(g0, g1) ? weakerIsFill : !weakerIsFill;
         }
     }
 
@@ -444,17 +524,19 @@ private:
     std::vector<W> filled_, empty_;
     std::vector<uint32_t> stamp_;
     std::vector<Saved> trail_;
-    std::vector<uint64_t> dirty_;
+    uint64_t dirty_[2 * kDirtyWords] = {};
     uint32_t level_ = 0, levels_ = 0;
     int decided_ = 0;
-    std::vector<W> snapF_[2], snapE_[2];
-    std::vector<uint8_t> snapSeen_;
+    // The rows filling the probed cell led to, when they are not kept; cells both values decided.
+    std::vector<W> snapF_, snapE_;
+    std::vector<Saved> common_;
     // The rows both values of each probed cell led to, while they still hold (see Reusable).
     bool keep_ = false;
-    std::vector<W> keptF_[2], keptE_[2];
-    std::vector<int> keptDecided_[2];
+    W* keptF_[2] = {};
+    W* keptE_[2] = {};
+    int* keptDecided_[2] = {};
     std::vector<uint8_t> kept_;
-    LineCache<W>* cache_ = nullptr;
+    LineCache<W, kNarrow>* cache_ = nullptr;
 };
 
 }  // namespace
@@ -486,10 +568,15 @@ SolveResult SolveNonogram(const Clues& clues, const SolveOptions& options) {
     assert(ValidateClues(clues).empty());
     SolveResult result;
     if (std::max(clues.width, clues.height) + 2 <= 64) {
-        GridSolver<uint64_t> grid(clues, options, result);
-        grid.Run();
+        if (std::max(clues.width, clues.height) <= 32) {
+            GridSolver<uint64_t, true> grid(clues, options, result);
+            grid.Run();
+        } else {
+            GridSolver<uint64_t, false> grid(clues, options, result);
+            grid.Run();
+        }
     } else {
-        GridSolver<Wide> grid(clues, options, result);
+        GridSolver<Wide, false> grid(clues, options, result);
         grid.Run();
     }
     return result;
