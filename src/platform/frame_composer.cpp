@@ -1,0 +1,205 @@
+// Frames drawn again only where their operations changed. Every operation changes each pixel it covers
+// by a rule of that pixel alone (a copy, AND, OR, a fill, a blend), so a tile comes out of its background
+// and the operations that cover it, in order: the same list over the same background gives the same
+// pixels. A drawing call (text) cannot be clipped to a tile, so when one of its tiles is drawn again, all
+// of them are, and it is drawn whole over them.
+#include "platform/frame_composer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+void FrameComposer::Begin(const Surface& background, int width, int height) {
+    recording_ = true;
+    background_ = &background;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    columns_ = (width_ + kTileWidth - 1) / kTileWidth;
+    rows_ = (height_ + kTileHeight - 1) / kTileHeight;
+    current_.ops.clear();
+    current_.keys.clear();
+}
+
+void FrameComposer::Copy(const Surface& src, int sx, int sy, int w, int h, int dx, int dy, Rop rop) {
+    if (!ClipCopy(width_, height_, dx, dy, w, h, src, sx, sy)) return;
+    Op op;
+    op.src = &src;
+    op.sx = sx, op.sy = sy, op.w = w, op.h = h, op.dx = dx, op.dy = dy;
+    op.rop = rop;
+    op.tx0 = dx / kTileWidth, op.tx1 = (dx + w - 1) / kTileWidth + 1;
+    op.ty0 = dy / kTileHeight, op.ty1 = (dy + h - 1) / kTileHeight + 1;
+    current_.ops.push_back(op);
+}
+
+void FrameComposer::Draw(DrawFn draw, const void* key, size_t keyBytes) {
+    Op op;
+    op.draw = draw;
+    op.sx = static_cast<int>(current_.keys.size());
+    op.w = static_cast<int>(keyBytes);
+    const uint8_t* bytes = static_cast<const uint8_t*>(key);
+    current_.keys.insert(current_.keys.end(), bytes, bytes + keyBytes);
+    PlaceDraw(op);
+    current_.ops.push_back(op);
+}
+
+bool FrameComposer::SameOp(const Op& a, const Frame& fa, const Op& b, const Frame& fb) {
+    if (a.src != b.src || a.draw != b.draw) return false;
+    if (a.src)
+        return a.sx == b.sx && a.sy == b.sy && a.w == b.w && a.h == b.h && a.dx == b.dx && a.dy == b.dy && a.rop == b.rop;
+    return a.w == b.w && (a.w == 0 || std::memcmp(&fa.keys[static_cast<size_t>(a.sx)], &fb.keys[static_cast<size_t>(b.sx)],
+                                                  static_cast<size_t>(a.w)) == 0);
+}
+
+// The same call as in the last frame covers the same tiles. A new one is tried out on the scratch
+// surface, and the tiles are those of the parts it marks.
+void FrameComposer::PlaceDraw(Op& op) {
+    for (const Op& old : last_.ops)
+        if (old.draw && SameOp(op, current_, old, last_)) {
+            op.tx0 = old.tx0, op.ty0 = old.ty0, op.tx1 = old.tx1, op.ty1 = old.ty1;
+            return;
+        }
+    if (scratch_.width != width_ || scratch_.height != height_ || scratch_.touched.empty()) {
+        scratch_.Resize(width_, height_, 0);
+        scratch_.Track();
+    }
+    std::fill(scratch_.touched.begin(), scratch_.touched.end(), 0u);
+    op.draw(scratch_, &current_.keys[static_cast<size_t>(op.sx)], static_cast<size_t>(op.w));
+    uint32_t columns = 0;
+    int first = -1, last = -1;
+    for (int y = 0; y < height_; ++y)
+        if (const uint32_t m = scratch_.touched[static_cast<size_t>(y)]) {
+            columns |= m;
+            if (first < 0) first = y;
+            last = y;
+        }
+    if (!columns) return;  // it writes nothing: no tiles
+    op.tx0 = std::min(columns_, std::countr_zero(columns));
+    op.tx1 = columns >> 31 ? columns_ : std::min(columns_, 32 - std::countl_zero(columns));
+    op.ty0 = first / kTileHeight, op.ty1 = last / kTileHeight + 1;
+}
+
+// Counting sort of (tile, operation) pairs: each tile's operations stay in drawing order.
+void FrameComposer::ListTiles(Frame& f) {
+    const size_t tiles = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+    f.tileStart.assign(tiles + 1, 0);
+    for (const Op& op : f.ops)
+        for (int ty = op.ty0; ty < op.ty1; ++ty)
+            for (int tx = op.tx0; tx < op.tx1; ++tx) ++f.tileStart[static_cast<size_t>(ty * columns_ + tx) + 1];
+    for (size_t t = 0; t < tiles; ++t) f.tileStart[t + 1] += f.tileStart[t];
+    f.tileOps.resize(f.tileStart[tiles]);
+    std::vector<uint32_t> next(f.tileStart.begin(), f.tileStart.end() - 1);
+    for (size_t i = 0; i < f.ops.size(); ++i) {
+        const Op& op = f.ops[i];
+        for (int ty = op.ty0; ty < op.ty1; ++ty)
+            for (int tx = op.tx0; tx < op.tx1; ++tx) f.tileOps[next[static_cast<size_t>(ty * columns_ + tx)]++] = static_cast<uint32_t>(i);
+    }
+}
+
+bool FrameComposer::SameTile(int tile) const {
+    const size_t t = static_cast<size_t>(tile);
+    const uint32_t n0 = current_.tileStart[t], n1 = current_.tileStart[t + 1];
+    const uint32_t o0 = last_.tileStart[t], o1 = last_.tileStart[t + 1];
+    if (n1 - n0 != o1 - o0) return false;
+    for (uint32_t k = 0; k < n1 - n0; ++k) {
+        const uint32_t i = current_.tileOps[n0 + k], j = last_.tileOps[o0 + k];
+        if (i == j && sameAtIndex_[i]) continue;
+        if (!SameOp(current_.ops[i], current_, last_.ops[j], last_)) return false;
+    }
+    return true;
+}
+
+void FrameComposer::SpreadDrawnTiles() {
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (const Op& op : current_.ops) {
+            if (!op.draw) continue;
+            bool any = false, all = true;
+            for (int ty = op.ty0; ty < op.ty1; ++ty)
+                for (int tx = op.tx0; tx < op.tx1; ++tx) {
+                    const bool d = dirty_[static_cast<size_t>(ty * columns_ + tx)] != 0;
+                    any |= d, all &= d;
+                }
+            if (!any || all) continue;
+            for (int ty = op.ty0; ty < op.ty1; ++ty)
+                for (int tx = op.tx0; tx < op.tx1; ++tx) dirty_[static_cast<size_t>(ty * columns_ + tx)] = 1;
+            spread = true;
+        }
+    }
+}
+
+void FrameComposer::DrawTiles(Surface& target) {
+    auto dirty = [&](int tx, int ty) { return dirty_[static_cast<size_t>(ty * columns_ + tx)] != 0; };
+    // Calls f(x0, x1) for each run of tiles drawn again in tile row ty between tile columns tx0 and tx1.
+    auto forRuns = [&](int ty, int tx0, int tx1, auto&& f) {
+        for (int tx = tx0; tx < tx1; ++tx) {
+            if (!dirty(tx, ty)) continue;
+            const int start = tx;
+            while (tx + 1 < tx1 && dirty(tx + 1, ty)) ++tx;
+            f(start * kTileWidth, (tx + 1) * kTileWidth);
+        }
+    };
+    // The background under the tiles drawn again.
+    for (int ty = 0; ty < rows_; ++ty) {
+        const int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
+        forRuns(ty, 0, columns_, [&](int x0, int x1) {
+            x1 = std::min(x1, width_);
+            Blit(target, x0, y0, x1 - x0, y1 - y0, *background_, x0, y0);
+        });
+    }
+    // Then every operation, clipped to the tiles drawn again.
+    for (const Op& op : current_.ops) {
+        if (op.tx0 >= op.tx1 || op.ty0 >= op.ty1) continue;
+        if (op.draw) {
+            if (dirty(op.tx0, op.ty0)) op.draw(target, &current_.keys[static_cast<size_t>(op.sx)], static_cast<size_t>(op.w));
+            continue;
+        }
+        bool any = false, all = true;
+        for (int ty = op.ty0; ty < op.ty1; ++ty)
+            for (int tx = op.tx0; tx < op.tx1; ++tx) {
+                const bool d = dirty(tx, ty);
+                any |= d, all &= d;
+            }
+        if (!any) continue;
+        if (all) {
+            Blit(target, op.dx, op.dy, op.w, op.h, *op.src, op.sx, op.sy, op.rop);
+            continue;
+        }
+        for (int ty = op.ty0; ty < op.ty1; ++ty) {
+            const int y0 = std::max(op.dy, ty * kTileHeight), y1 = std::min(op.dy + op.h, (ty + 1) * kTileHeight);
+            forRuns(ty, op.tx0, op.tx1, [&](int x0, int x1) {
+                x0 = std::max(x0, op.dx), x1 = std::min(x1, op.dx + op.w);
+                Blit(target, x0, y0, x1 - x0, y1 - y0, *op.src, op.sx + (x0 - op.dx), op.sy + (y0 - op.dy), op.rop);
+            });
+        }
+    }
+}
+
+void FrameComposer::Finish(Surface& target) {
+    recording_ = false;
+    ListTiles(current_);
+    const size_t tiles = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+    const bool incremental = valid_ && lastTarget_ == &target && lastBackground_ == background_ && lastWidth_ == width_ &&
+                             lastHeight_ == height_ && target.width >= width_ && target.height >= height_;
+    if (incremental) {
+        const size_t common = std::min(current_.ops.size(), last_.ops.size());
+        sameAtIndex_.assign(current_.ops.size(), 0);
+        for (size_t i = 0; i < common; ++i) sameAtIndex_[i] = SameOp(current_.ops[i], current_, last_.ops[i], last_);
+        dirty_.resize(tiles);
+        for (size_t t = 0; t < tiles; ++t) dirty_[t] = !SameTile(static_cast<int>(t));
+        SpreadDrawnTiles();
+    } else {
+        dirty_.assign(tiles, 1);
+    }
+    tilesDrawn_ = static_cast<int>(std::count(dirty_.begin(), dirty_.end(), uint8_t{1}));
+    if (tilesDrawn_ > 0) DrawTiles(target);
+    std::swap(current_, last_);
+    lastTarget_ = &target;
+    lastBackground_ = background_;
+    lastWidth_ = width_, lastHeight_ = height_;
+    valid_ = true;
+}
+
+}  // namespace platform
