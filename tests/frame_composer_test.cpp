@@ -169,11 +169,13 @@ TEST(FrameComposer, AnUnchangedFrameDrawsNothingAndOneCopyDrawsItsTiles) {
     };
     frame(10);
     EXPECT_EQ(composer.TilesDrawn(), composer.TileCount());  // the first frame is drawn whole
-    EXPECT_EQ(composer.TileCount(), 10 * 60);
+    constexpr int kTh = FrameComposer::kTileHeight;
+    static_assert(FrameComposer::kTileWidth == 64);
+    EXPECT_EQ(composer.TileCount(), 10 * ((480 + kTh - 1) / kTh));
     frame(10);
     EXPECT_EQ(composer.TilesDrawn(), 0);
-    frame(70);  // rows 300..319 are tile rows 37..39; the copy leaves tile column 0 for column 1
-    EXPECT_EQ(composer.TilesDrawn(), 2 * 3);
+    frame(70);  // the copy leaves tile column 0 for column 1, in the tile rows of rows 300..319
+    EXPECT_EQ(composer.TilesDrawn(), 2 * (319 / kTh - 300 / kTh + 1));
     composer.Forget();
     frame(70);
     EXPECT_EQ(composer.TilesDrawn(), composer.TileCount());

@@ -1,8 +1,10 @@
 // Frames drawn again only where their operations changed. Every operation changes each pixel it covers
 // by a rule of that pixel alone (a copy, AND, OR, a fill, a blend), so a tile comes out of its background
 // and the operations that cover it, in order: the same list over the same background gives the same
-// pixels. A drawing call (text) cannot be clipped to a tile, so when one of its tiles is drawn again, all
-// of them are, and it is drawn whole over them.
+// pixels. The operations of the new frame are matched, in order, with equal ones of the last; a tile
+// that no unmatched operation of either frame covers is covered by the same operations in the same
+// order, and keeps its pixels. A drawing call (text) cannot be clipped to a tile, so when one of its
+// tiles is drawn again, all of them are, and it is drawn whole over them.
 #include "platform/frame_composer.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@ void FrameComposer::Begin(const Surface& background, int width, int height) {
     rows_ = (height_ + kTileHeight - 1) / kTileHeight;
     current_.ops.clear();
     current_.keys.clear();
+    current_.draws.clear();
 }
 
 void FrameComposer::Copy(const Surface& src, int sx, int sy, int w, int h, int dx, int dy, Rop rop) {
@@ -42,6 +45,7 @@ void FrameComposer::Draw(DrawFn draw, const void* key, size_t keyBytes) {
     const uint8_t* bytes = static_cast<const uint8_t*>(key);
     current_.keys.insert(current_.keys.end(), bytes, bytes + keyBytes);
     PlaceDraw(op);
+    current_.draws.push_back(static_cast<uint32_t>(current_.ops.size()));
     current_.ops.push_back(op);
 }
 
@@ -56,8 +60,8 @@ bool FrameComposer::SameOp(const Op& a, const Frame& fa, const Op& b, const Fram
 // The same call as in the last frame covers the same tiles. A new one is tried out on the scratch
 // surface, and the tiles are those of the parts it marks.
 void FrameComposer::PlaceDraw(Op& op) {
-    for (const Op& old : last_.ops)
-        if (old.draw && SameOp(op, current_, old, last_)) {
+    for (uint32_t i : last_.draws)
+        if (const Op& old = last_.ops[i]; SameOp(op, current_, old, last_)) {
             op.tx0 = old.tx0, op.ty0 = old.ty0, op.tx1 = old.tx1, op.ty1 = old.ty1;
             return;
         }
@@ -81,41 +85,43 @@ void FrameComposer::PlaceDraw(Op& op) {
     op.ty0 = first / kTileHeight, op.ty1 = last / kTileHeight + 1;
 }
 
-// Counting sort of (tile, operation) pairs: each tile's operations stay in drawing order.
-void FrameComposer::ListTiles(Frame& f) {
-    const size_t tiles = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-    f.tileStart.assign(tiles + 1, 0);
-    for (const Op& op : f.ops)
-        for (int ty = op.ty0; ty < op.ty1; ++ty)
-            for (int tx = op.tx0; tx < op.tx1; ++tx) ++f.tileStart[static_cast<size_t>(ty * columns_ + tx) + 1];
-    for (size_t t = 0; t < tiles; ++t) f.tileStart[t + 1] += f.tileStart[t];
-    f.tileOps.resize(f.tileStart[tiles]);
-    std::vector<uint32_t> next(f.tileStart.begin(), f.tileStart.end() - 1);
-    for (size_t i = 0; i < f.ops.size(); ++i) {
-        const Op& op = f.ops[i];
-        for (int ty = op.ty0; ty < op.ty1; ++ty)
-            for (int tx = op.tx0; tx < op.tx1; ++tx) f.tileOps[next[static_cast<size_t>(ty * columns_ + tx)]++] = static_cast<uint32_t>(i);
-    }
+void FrameComposer::MarkTiles(const Op& op) {
+    for (int ty = op.ty0; ty < op.ty1; ++ty)
+        std::fill_n(&dirty_[static_cast<size_t>(ty * columns_ + op.tx0)], op.tx1 - op.tx0, uint8_t{1});
 }
 
-bool FrameComposer::SameTile(int tile) const {
-    const size_t t = static_cast<size_t>(tile);
-    const uint32_t n0 = current_.tileStart[t], n1 = current_.tileStart[t + 1];
-    const uint32_t o0 = last_.tileStart[t], o1 = last_.tileStart[t + 1];
-    if (n1 - n0 != o1 - o0) return false;
-    for (uint32_t k = 0; k < n1 - n0; ++k) {
-        const uint32_t i = current_.tileOps[n0 + k], j = last_.tileOps[o0 + k];
-        if (i == j && sameAtIndex_[i]) continue;
-        if (!SameOp(current_.ops[i], current_, last_.ops[j], last_)) return false;
+// A greedy match in drawing order: equal operations are kept; where they differ, a few operations ahead
+// on either side are tried for the next equal pair (an operation added or removed), else both are new.
+// Any match in order is exact; a better one only draws less.
+void FrameComposer::MarkChangedTiles() {
+    constexpr size_t kLookAhead = 8;
+    const std::vector<Op>& now = current_.ops;
+    const std::vector<Op>& before = last_.ops;
+    size_t i = 0, j = 0;
+    while (i < now.size() && j < before.size()) {
+        if (SameOp(now[i], current_, before[j], last_)) {
+            ++i, ++j;
+            continue;
+        }
+        size_t skipNew = 0, skipOld = 0;
+        for (size_t k = 1; k <= kLookAhead && !skipNew && !skipOld; ++k) {
+            if (i + k < now.size() && SameOp(now[i + k], current_, before[j], last_)) skipNew = k;
+            else if (j + k < before.size() && SameOp(now[i], current_, before[j + k], last_)) skipOld = k;
+        }
+        if (!skipNew && !skipOld) skipNew = skipOld = 1;
+        for (size_t k = 0; k < skipNew; ++k) MarkTiles(now[i + k]);
+        for (size_t k = 0; k < skipOld; ++k) MarkTiles(before[j + k]);
+        i += skipNew, j += skipOld;
     }
-    return true;
+    for (; i < now.size(); ++i) MarkTiles(now[i]);
+    for (; j < before.size(); ++j) MarkTiles(before[j]);
 }
 
 void FrameComposer::SpreadDrawnTiles() {
     for (bool spread = true; spread;) {
         spread = false;
-        for (const Op& op : current_.ops) {
-            if (!op.draw) continue;
+        for (uint32_t i : current_.draws) {
+            const Op& op = current_.ops[i];
             bool any = false, all = true;
             for (int ty = op.ty0; ty < op.ty1; ++ty)
                 for (int tx = op.tx0; tx < op.tx1; ++tx) {
@@ -123,8 +129,7 @@ void FrameComposer::SpreadDrawnTiles() {
                     any |= d, all &= d;
                 }
             if (!any || all) continue;
-            for (int ty = op.ty0; ty < op.ty1; ++ty)
-                for (int tx = op.tx0; tx < op.tx1; ++tx) dirty_[static_cast<size_t>(ty * columns_ + tx)] = 1;
+            MarkTiles(op);
             spread = true;
         }
     }
@@ -179,16 +184,12 @@ void FrameComposer::DrawTiles(Surface& target) {
 
 void FrameComposer::Finish(Surface& target) {
     recording_ = false;
-    ListTiles(current_);
     const size_t tiles = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     const bool incremental = valid_ && lastTarget_ == &target && lastBackground_ == background_ && lastWidth_ == width_ &&
                              lastHeight_ == height_ && target.width >= width_ && target.height >= height_;
     if (incremental) {
-        const size_t common = std::min(current_.ops.size(), last_.ops.size());
-        sameAtIndex_.assign(current_.ops.size(), 0);
-        for (size_t i = 0; i < common; ++i) sameAtIndex_[i] = SameOp(current_.ops[i], current_, last_.ops[i], last_);
-        dirty_.resize(tiles);
-        for (size_t t = 0; t < tiles; ++t) dirty_[t] = !SameTile(static_cast<int>(t));
+        dirty_.assign(tiles, 0);
+        MarkChangedTiles();
         SpreadDrawnTiles();
     } else {
         dirty_.assign(tiles, 1);

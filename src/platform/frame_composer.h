@@ -17,9 +17,9 @@ public:
     // the same pixels under them (it may blend with those), and write nothing beyond what it marks.
     using DrawFn = void (*)(Surface& target, const uint8_t* key, size_t keyBytes);
 
-    // A tile is 64 pixels wide, the width of a surface's written-part marks, and 8 rows high.
+    // A tile is 64 pixels wide, the width of a surface's written-part marks, and 16 rows high.
     static constexpr int kTileWidth = kTouchChunk;
-    static constexpr int kTileHeight = 8;
+    static constexpr int kTileHeight = 16;
 
     // Starts recording a width x height frame whose pixels are the background's where nothing is drawn
     // over them. The background must cover the frame and keep its pixels while it is used.
@@ -46,7 +46,7 @@ private:
         const Surface* src = nullptr;  // null for a drawing call
         DrawFn draw = nullptr;
         // A copy: its rectangle clipped to the frame and the source. A drawing call: the key's offset in
-        // the frame's key bytes (sx) and its length (w); its place is what it marks (dx, dy, w, h unused).
+        // the frame's key bytes (sx) and its length (w); its place is what it marks.
         int sx = 0, sy = 0, w = 0, h = 0, dx = 0, dy = 0;
         Rop rop = Rop::Copy;
         int tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;  // the tiles it covers, ends excluded
@@ -54,15 +54,14 @@ private:
     struct Frame {
         std::vector<Op> ops;
         std::vector<uint8_t> keys;
-        std::vector<uint32_t> tileStart;  // per tile, where its list of operations starts in tileOps
-        std::vector<uint32_t> tileOps;    // operation indices, tile by tile, in drawing order
+        std::vector<uint32_t> draws;  // which operations are drawing calls
     };
 
     static bool SameOp(const Op& a, const Frame& fa, const Op& b, const Frame& fb);
-    void PlaceDraw(Op& op);     // the tiles a drawing call covers
-    void ListTiles(Frame& f);   // per tile, the operations that cover it
-    bool SameTile(int tile) const;
-    void SpreadDrawnTiles();    // a drawing call over a tile drawn again is drawn again whole
+    void PlaceDraw(Op& op);          // the tiles a drawing call covers
+    void MarkTiles(const Op& op);    // its tiles are drawn again
+    void MarkChangedTiles();         // the tiles of every operation not kept from the last frame
+    void SpreadDrawnTiles();         // a drawing call over a tile drawn again is drawn again whole
     void DrawTiles(Surface& target);
 
     Frame current_, last_;
@@ -72,9 +71,8 @@ private:
     int width_ = 0, height_ = 0, lastWidth_ = 0, lastHeight_ = 0;
     int columns_ = 0, rows_ = 0;
     bool recording_ = false, valid_ = false;
-    std::vector<uint8_t> dirty_;       // per tile of the frame being finished
-    std::vector<uint8_t> sameAtIndex_;  // operation i of this frame equals operation i of the last
-    Surface scratch_;                  // where a new drawing call is tried out, to see what it marks
+    std::vector<uint8_t> dirty_;  // per tile of the frame being finished: drawn again
+    Surface scratch_;             // where a new drawing call is tried out, to see what it marks
     int tilesDrawn_ = 0;
 };
 
