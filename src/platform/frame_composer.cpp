@@ -28,13 +28,12 @@ void FrameComposer::Begin(const Surface& background, int width, int height) {
 
 void FrameComposer::Copy(const Surface& src, int sx, int sy, int w, int h, int dx, int dy, Rop rop) {
     if (!ClipCopy(width_, height_, dx, dy, w, h, src, sx, sy)) return;
-    Op op;
+    Op& op = current_.ops.emplace_back();
     op.src = &src;
     op.sx = sx, op.sy = sy, op.w = w, op.h = h, op.dx = dx, op.dy = dy;
     op.rop = rop;
     op.tx0 = dx / kTileWidth, op.tx1 = (dx + w - 1) / kTileWidth + 1;
     op.ty0 = dy / kTileHeight, op.ty1 = (dy + h - 1) / kTileHeight + 1;
-    current_.ops.push_back(op);
 }
 
 void FrameComposer::Draw(DrawFn draw, const void* key, size_t keyBytes) {
