@@ -241,6 +241,7 @@ TEST_F(ComposedPlayFrame, EveryFrameEqualsTheFrameDrawnWhole) {
         ASSERT_TRUE(platform_.presented.pixels == whole.pixels) << "step " << step;
         ++compared;
         if (ComposedTilesDrawn() > 0 && ComposedTilesDrawn() < ComposedTileCount()) ++partial;
+        if (step == 1499) SaveFrame("composed-play-random");
     }
     EXPECT_EQ(compared, 1500);
     EXPECT_GT(partial, 500);  // most frames were drawn again only in part
