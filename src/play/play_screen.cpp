@@ -107,7 +107,7 @@ void PlayFrameLogic() {
 }
 
 void PlayDrawScreen() {
-    DrawBoardBackground();
+    BeginPlayFrame();
     const bool raised = ColumnAreaRaised();
     if (raised) DrawColumnTopEdge();
     DrawButtons();

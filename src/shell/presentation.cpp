@@ -30,22 +30,6 @@ void FinishFrame();
 platform::FrameComposer playFrame;
 bool composingAllowed = true;
 
-// Starts composing a play frame when the frame allows it: the logical size at scale 0, the board
-// background covering it, and nothing written into the BackBuffer since the last frame was presented.
-void BeginPlayFrame() {
-    const platform::Surface& background = BitmapSlot[1];
-    if (!composingAllowed || BackBuffer.width != kLogicalWidth || BackBuffer.height != kLogicalHeight ||
-        BackBuffer.unpresented.size() != static_cast<size_t>(kLogicalHeight) || background.width < kLogicalWidth ||
-        background.height < kLogicalHeight)
-        return;
-    for (uint32_t m : BackBuffer.unpresented)
-        if (m) {
-            playFrame.Forget();
-            break;
-        }
-    playFrame.Begin(background, kLogicalWidth, kLogicalHeight);
-}
-
 // The state the last Play frame was drawn from, byte for byte. Play's drawing reads nothing else
 // that changes, so the same state draws the same frame.
 GameState drawnState;
@@ -166,7 +150,6 @@ void ReleaseSurfaces() {
 }
 
 void PaintFrame() {
-    if (g.scene == Play) BeginPlayFrame();
     RouteDraw();
     if (g.scene == Play) RememberDrawnState();
     FinishFrame();
@@ -176,7 +159,6 @@ void PaintFrameIfChanged() {
     if (g.scene == Play) {
         PlayFrameLogic();
         if (SameAsDrawnState()) return;
-        BeginPlayFrame();
         PlayDrawScreen();
         RememberDrawnState();
         FinishFrame();
@@ -224,7 +206,10 @@ platform::Surface PlayFrameDrawnWhole() {
     platform::Surface whole(ClientWidth(), ClientHeight(), 0);
     whole.Track();
     std::swap(BackBuffer, whole);
+    const bool allowed = composingAllowed;
+    composingAllowed = false;
     PlayDrawScreen();
+    composingAllowed = allowed;
     platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
     DrawOverlays();
     if (g.showFps == 1) DrawFrameCounter(g.fpsValue);
@@ -250,10 +235,27 @@ void DrawCommonBackground() {
         for (int c = 0; c < 10; ++c) CopyFromBitmap(2, 0, 0, 86, 70, 86 * c, 70 * r);
 }
 
+// Composed when the frame allows it: the logical size at scale 0 and the board background covering it.
+// Anything written into the BackBuffer since the last frame was presented makes it drawn whole.
+void BeginPlayFrame() {
+    const platform::Surface& background = BitmapSlot[1];
+    if (!composingAllowed || BackBuffer.width != kLogicalWidth || BackBuffer.height != kLogicalHeight ||
+        BackBuffer.unpresented.size() != static_cast<size_t>(kLogicalHeight) || background.width < kLogicalWidth ||
+        background.height < kLogicalHeight) {
+        DrawBoardBackground();
+        return;
+    }
+    for (uint32_t m : BackBuffer.unpresented)
+        if (m) {
+            playFrame.Forget();
+            break;
+        }
+    playFrame.Begin(background, kLogicalWidth, kLogicalHeight);
+}
+
 // The board's background fills the whole logical frame. Parts of the BackBuffer written since the
 // last time are the only ones that can differ from it, so only those are copied again.
 void DrawBoardBackground() {
-    if (playFrame.Recording()) return;  // a composed frame starts from this background
     platform::Surface& to = BackBuffer;
     const platform::Surface& from = BitmapSlot[1];
     if (to.width != kLogicalWidth || to.height != kLogicalHeight || from.width < kLogicalWidth ||

@@ -37,7 +37,7 @@ bool SceneChangesOnItsOwn();
 
 // Copies a rectangle of a bitmap slot into the frame, as CopyFromBitmap does. While a play frame is
 // composed (at scale 0) the copy is recorded instead, and the frame is drawn again only where what it
-// records differs from the last frame's.
+// records differs from the last frame's. The play screen draws with this alone.
 void DrawArt(const BitmapRect& r, int dx, int dy);
 
 // Whether play frames are composed (on unless turned off); off, they are drawn whole as before. For
@@ -52,5 +52,8 @@ platform::Surface PlayFrameDrawnWhole();
 
 // White tiles over the whole logical screen.
 void DrawCommonBackground();
-// The board screen background: the whole of bitmap 123 at (0, 0). (A composed frame starts from it.)
+// The board screen background: the whole of bitmap 123 at (0, 0).
 void DrawBoardBackground();
+// The start of a play frame, in place of DrawBoardBackground: from here until the frame is presented it
+// is composed (see DrawArt) when it can be; otherwise the background is drawn.
+void BeginPlayFrame();
