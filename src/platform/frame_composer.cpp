@@ -52,8 +52,7 @@ bool FrameComposer::SameOp(const Op& a, const Frame& fa, const Op& b, const Fram
     if (a.src != b.src || a.draw != b.draw) return false;
     if (a.src)
         return a.sx == b.sx && a.sy == b.sy && a.w == b.w && a.h == b.h && a.dx == b.dx && a.dy == b.dy && a.rop == b.rop;
-    return a.w == b.w && (a.w == 0 || std::memcmp(&fa.keys[static_cast<size_t>(a.sx)], &fb.keys[static_cast<size_t>(b.sx)],
-                                                  static_cast<size_t>(a.w)) == 0);
+    return a.w == b.w && (a.w == 0 || std::memcmp(fa.keys.data() + a.sx, fb.keys.data() + b.sx, static_cast<size_t>(a.w)) == 0);
 }
 
 // The same call as in the last frame covers the same tiles. A new one is tried out on the scratch
@@ -69,7 +68,7 @@ void FrameComposer::PlaceDraw(Op& op) {
         scratch_.Track();
     }
     std::fill(scratch_.touched.begin(), scratch_.touched.end(), 0u);
-    op.draw(scratch_, &current_.keys[static_cast<size_t>(op.sx)], static_cast<size_t>(op.w));
+    op.draw(scratch_, current_.keys.data() + op.sx, static_cast<size_t>(op.w));
     uint32_t columns = 0;
     int first = -1, last = -1;
     for (int y = 0; y < height_; ++y)
@@ -157,7 +156,7 @@ void FrameComposer::DrawTiles(Surface& target) {
     for (const Op& op : current_.ops) {
         if (op.tx0 >= op.tx1 || op.ty0 >= op.ty1) continue;
         if (op.draw) {
-            if (dirty(op.tx0, op.ty0)) op.draw(target, &current_.keys[static_cast<size_t>(op.sx)], static_cast<size_t>(op.w));
+            if (dirty(op.tx0, op.ty0)) op.draw(target, current_.keys.data() + op.sx, static_cast<size_t>(op.w));
             continue;
         }
         bool any = false, all = true;
