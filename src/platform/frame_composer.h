@@ -31,8 +31,9 @@ public:
     bool Recording() const { return recording_; }
 
     // Brings the target's top-left width x height to the recorded frame. When the target is the surface
-    // this composer finished last and nothing else was written into that part since, only the tiles
-    // whose operations changed are drawn again; otherwise, and after Forget, the whole frame is.
+    // this composer finished last (of the same size, over the same background), only the tiles whose
+    // operations changed are drawn again; otherwise, and after Forget, the whole frame is. The composer
+    // cannot see other writes into the target: whoever makes them calls Forget.
     void Finish(Surface& target);
     // The next Finish draws the whole frame: for a target something else has drawn into.
     void Forget() { valid_ = false; }
