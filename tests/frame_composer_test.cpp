@@ -248,4 +248,19 @@ TEST_F(ComposedPlayFrame, EveryFrameEqualsTheFrameDrawnWhole) {
     EXPECT_GT(g.clockMinutes + 0, 0);
 }
 
+
+// Something that writes into the BackBuffer between two play frames (it leaves marks, as every drawing
+// call does) makes the next frame drawn whole, so nothing of that write stays on screen.
+TEST_F(ComposedPlayFrame, AWriteBetweenFramesMakesTheNextFrameWhole) {
+    std::mt19937 random(37);
+    StartRandomPuzzle(random);
+    PaintFrame();
+    PaintFrame();
+    EXPECT_EQ(ComposedTilesDrawn(), 0);  // nothing changed
+    platform::FillRect(BackBuffer, 400, 300, 50, 50, 0x123456);
+    PaintFrame();
+    EXPECT_EQ(ComposedTilesDrawn(), ComposedTileCount());
+    EXPECT_TRUE(platform_.presented.pixels == PlayFrameDrawnWhole().pixels);
+}
+
 }  // namespace
