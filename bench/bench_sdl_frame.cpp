@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_platform.h"
 #include "play/play_flow.h"
 #include "shell/game_state.h"
+#include "shell/presentation.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ uint32_t Point(int x, int y) { return static_cast<uint32_t>(x) | static_cast<uin
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // --whole: every play frame drawn whole, as before frames were composed, for comparison.
+    if (argc > 1 && std::string(argv[1]) == "--whole") {
+        SetPlayFrameComposing(false);
+        --argc, ++argv;
+    }
     std::filesystem::current_path(argc > 1 ? argv[1] : NUMORIKA_SOURCE_DIR "/game");
     platform::SdlPlatform sdl;
     if (!sdl.Start()) return 1;
@@ -70,12 +77,14 @@ int main(int argc, char** argv) {
     // A drag: the button held on the lower half of the board, the pointer moving one cell a frame
     // along the rows, each frame a tick and a paint as in the real loop.
     WndProc(Msg::LButtonDown, 0, Point(359 + 12, 199 + 24 * 10 + 12));
-    const Figures drag = Measure(2000, [](int i) {
+    double tilesDrawn = 0;
+    const Figures drag = Measure(2000, [&](int i) {
         const int cell = i % 200;
         const int x = 359 + 24 * (cell % 20) + 12, y = 199 + 24 * (10 + (cell / 20) % 10) + 12;
         WndProc(Msg::MouseMove, 0, Point(x, y));
         WndProc(Msg::Timer, 0, 0);
         WndProc(Msg::Paint, kPaintIfChanged, 0);
+        tilesDrawn += ComposedTilesDrawn();
     });
     WndProc(Msg::LButtonUp, 0, Point(359 + 12, 199 + 12));
 
@@ -88,6 +97,9 @@ int main(int argc, char** argv) {
     row("idle play frame (tick + paint)", idle);
     row("still frame painted again", still);
     row("drag across the board", drag);
+    if (ComposedTileCount() > 0)
+        std::printf("drag frames draw again %.1f %% of the frame's tiles on average\n",
+                    100 * tilesDrawn / 2000 / ComposedTileCount());
     std::printf("goals: a frame under 300 us, a drag at the 60 setting under 3 %% of a core\n");
     return 0;
 }

@@ -34,11 +34,7 @@ void Touch(Surface& s, int x, int y, int w, int h) {
     }
 }
 
-namespace {
-
-// Shrinks a copy rectangle so that both its source and destination lie inside their surfaces.
-// Returns false when nothing is left.
-bool ClipCopy(const Surface& dst, int& dx, int& dy, int& w, int& h, const Surface& src, int& sx, int& sy) {
+bool ClipCopy(int dstWidth, int dstHeight, int& dx, int& dy, int& w, int& h, const Surface& src, int& sx, int& sy) {
     if (w <= 0 || h <= 0) return false;
     // Work in 64 bits so that extreme arguments cannot overflow while clipping.
     int64_t x0 = dx, y0 = dy, x1 = sx, y1 = sy, cw = w, ch = h;
@@ -46,19 +42,17 @@ bool ClipCopy(const Surface& dst, int& dx, int& dy, int& w, int& h, const Surfac
     if (x1 < 0) x0 -= x1, cw += x1, x1 = 0;
     if (y0 < 0) y1 -= y0, ch += y0, y0 = 0;
     if (y1 < 0) y0 -= y1, ch += y1, y1 = 0;
-    if (cw > dst.width - x0) cw = dst.width - x0;
+    if (cw > dstWidth - x0) cw = dstWidth - x0;
     if (cw > src.width - x1) cw = src.width - x1;
-    if (ch > dst.height - y0) ch = dst.height - y0;
+    if (ch > dstHeight - y0) ch = dstHeight - y0;
     if (ch > src.height - y1) ch = src.height - y1;
     if (cw <= 0 || ch <= 0) return false;
     dx = int(x0), dy = int(y0), sx = int(x1), sy = int(y1), w = int(cw), h = int(ch);
     return true;
 }
 
-}  // namespace
-
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
-    if (!ClipCopy(dst, dx, dy, w, h, src, sx, sy)) return;
+    if (!ClipCopy(dst.width, dst.height, dx, dy, w, h, src, sx, sy)) return;
     Touch(dst, dx, dy, w, h);
     Pixel* out = &dst.pixels[static_cast<size_t>(dy) * dst.width + dx];
     const Pixel* in = &src.pixels[static_cast<size_t>(sy) * src.width + sx];

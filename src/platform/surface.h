@@ -50,6 +50,10 @@ enum class Rop { Copy, And, Or };
 // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst. The rectangle is clipped to both
 // surfaces, so no argument can make it touch memory outside them. src and dst may be the same surface
 // only when the rectangles do not overlap (rows are copied with memcpy).
+// Shrinks a copy rectangle so that its destination lies inside a dstWidth x dstHeight surface and its
+// source inside src, as Blit does. Returns false when nothing is left.
+bool ClipCopy(int dstWidth, int dstHeight, int& dx, int& dy, int& w, int& h, const Surface& src, int& sx, int& sy);
+
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop = Rop::Copy);
 
 // Nearest-neighbour stretch of src's (sx, sy, sw, sh) onto dst's (dx, dy, dw, dh), clipped to dst and src.

@@ -3,13 +3,14 @@
 
 #include "play/play_layout.h"
 #include "shell/game_state.h"
+#include "shell/presentation.h"
 #include "shell/surfaces.h"
 
 using namespace play_layout;
 
 namespace {
 
-void Copy(const BitmapRect& r, Point at) { CopyFromBitmap(r, at.x, at.y); }
+void Copy(const BitmapRect& r, Point at) { DrawArt(r, at.x, at.y); }
 
 bool MouseIn(Band x, Band y) { return x.Contains(g.mouseX) && y.Contains(g.mouseY); }
 

@@ -12,7 +12,7 @@ using namespace play_layout;
 
 namespace {
 
-void Copy(const BitmapRect& r, Point at) { CopyFromBitmap(r, at.x, at.y); }
+void Copy(const BitmapRect& r, Point at) { DrawArt(r, at.x, at.y); }
 
 bool MouseIn(Band x, Band y) { return x.Contains(g.mouseX) && y.Contains(g.mouseY); }
 
@@ -107,7 +107,7 @@ void PlayFrameLogic() {
 }
 
 void PlayDrawScreen() {
-    DrawBoardBackground();
+    BeginPlayFrame();
     const bool raised = ColumnAreaRaised();
     if (raised) DrawColumnTopEdge();
     DrawButtons();

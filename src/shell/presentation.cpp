@@ -6,7 +6,10 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "platform/frame_composer.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "puzzle/catalogue.h"
@@ -21,6 +24,11 @@ namespace {
 std::unique_ptr<platform::Font> ownedOverlayFont;
 
 void FinishFrame();
+
+// Play frames at scale 0 are composed: the drawing is recorded, and only the tiles whose operations
+// changed since the last composed frame are drawn again into the BackBuffer.
+platform::FrameComposer playFrame;
+bool composingAllowed = true;
 
 // The state the last Play frame was drawn from, byte for byte. Play's drawing reads nothing else
 // that changes, so the same state draws the same frame.
@@ -43,9 +51,32 @@ struct OverlayPlace {
 constexpr OverlayPlace kSelectOverlay[3] = {{87, 602}, {176, 602}, {390, 602}};
 constexpr OverlayPlace kPlayOverlay[3] = {{92, 79}, {92, 110}, {92, 142}};
 
+// What a composed frame records of an overlay text: the font and place, then the Shift-JIS bytes.
+struct OverlayKey {
+    const platform::Font* font;
+    int x, y;
+};
+
+void DrawOverlayKey(platform::Surface& target, const uint8_t* key, size_t bytes) {
+    OverlayKey head;
+    std::memcpy(&head, key, sizeof head);
+    head.font->DrawSjis(target, head.x, head.y, reinterpret_cast<const char*>(key) + sizeof head,
+                        static_cast<int>(bytes - sizeof head));
+}
+
 void DrawOverlayText(OverlayPlace place, const char* sjis) {
     if (!overlayFont) return;
-    overlayFont->DrawSjis(BackBuffer, ScaleUp(place.x), ScaleUp(place.y), sjis, static_cast<int>(std::strlen(sjis)));
+    const int x = ScaleUp(place.x), y = ScaleUp(place.y), length = static_cast<int>(std::strlen(sjis));
+    if (!playFrame.Recording()) {
+        overlayFont->DrawSjis(BackBuffer, x, y, sjis, length);
+        return;
+    }
+    static std::vector<uint8_t> key;
+    const OverlayKey head{overlayFont, x, y};
+    key.resize(sizeof head + static_cast<size_t>(length));
+    std::memcpy(key.data(), &head, sizeof head);
+    std::memcpy(key.data() + sizeof head, sjis, static_cast<size_t>(length));
+    playFrame.Draw(&DrawOverlayKey, key.data(), key.size());
 }
 
 void DrawPuzzleTexts(const OverlayPlace places[3], int n, bool showAnswer) {
@@ -69,10 +100,10 @@ void DrawOverlays() {
 }
 
 // Small digits of bitmap 125: digit d at (20 d, 50), 13 x 16.
-void DrawFrameCounter() {
-    int f = CountFrame() % 1000;
+void DrawFrameCounter(int value) {
+    int f = value % 1000;
     int digits[3] = {f / 100, f / 10 % 10, f % 10};
-    for (int i = 0; i < 3; ++i) CopyFromBitmap(3, 20 * digits[i], 50, 13, 16, 822 + 11 * i, 0);
+    for (int i = 0; i < 3; ++i) DrawArt({3, 20 * digits[i], 50, 13, 16}, 822 + 11 * i, 0);
 }
 
 }  // namespace
@@ -97,6 +128,7 @@ int ClientWidth() { return ScaleUp(kLogicalWidth); }
 int ClientHeight() { return ScaleUp(kLogicalHeight); }
 
 void CreateSurfaces() {
+    playFrame.Forget();
     BackBuffer.Resize(ClientWidth(), ClientHeight(), 0x000000);
     BackBuffer.Track();
     for (int i = 0; i < platform::kBitmapCount; ++i) platform::LoadBitmapResource(platform::kFirstBitmapId + i, BitmapSlot[i]);
@@ -109,6 +141,7 @@ void CreateOverlayFont() {
 }
 
 void ReleaseSurfaces() {
+    playFrame.Forget();
     BackBuffer = {};
     for (auto& slot : BitmapSlot) slot = {};
     ThumbnailSurface = {};
@@ -137,14 +170,52 @@ void PaintFrameIfChanged() {
 namespace {
 
 void FinishFrame() {
-    platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
-    DrawOverlays();
-    if (g.showFps == 1) DrawFrameCounter();
+    if (playFrame.Recording()) {
+        // Scale 0: the enlargement would change nothing.
+        DrawOverlays();
+        if (g.showFps == 1) DrawFrameCounter(CountFrame());
+        playFrame.Finish(BackBuffer);
+    } else {
+        playFrame.Forget();
+        platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
+        DrawOverlays();
+        if (g.showFps == 1) DrawFrameCounter(CountFrame());
+    }
     platform::Current().Present(BackBuffer, ClientWidth(), ClientHeight());
     std::fill(BackBuffer.unpresented.begin(), BackBuffer.unpresented.end(), 0u);
 }
 
 }  // namespace
+
+void DrawArt(const BitmapRect& r, int dx, int dy) {
+    if (playFrame.Recording())
+        playFrame.Copy(BitmapSlot[r.slot], r.x, r.y, r.w, r.h, dx, dy);
+    else
+        CopyFromBitmap(r, dx, dy);
+}
+
+void SetPlayFrameComposing(bool on) {
+    composingAllowed = on;
+    playFrame.Forget();
+}
+
+int ComposedTilesDrawn() { return playFrame.TilesDrawn(); }
+int ComposedTileCount() { return playFrame.TileCount(); }
+
+platform::Surface PlayFrameDrawnWhole() {
+    platform::Surface whole(ClientWidth(), ClientHeight(), 0);
+    whole.Track();
+    std::swap(BackBuffer, whole);
+    const bool allowed = composingAllowed;
+    composingAllowed = false;
+    PlayDrawScreen();
+    composingAllowed = allowed;
+    platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
+    DrawOverlays();
+    if (g.showFps == 1) DrawFrameCounter(g.fpsValue);
+    std::swap(BackBuffer, whole);
+    return whole;
+}
 
 bool SceneChangesOnItsOwn() { return g.scene == Play || g.scene == Clear || g.scene == MakerEdit; }
 
@@ -162,6 +233,24 @@ int CountFrame() {
 void DrawCommonBackground() {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) CopyFromBitmap(2, 0, 0, 86, 70, 86 * c, 70 * r);
+}
+
+// Composed when the frame allows it: the logical size at scale 0 and the board background covering it.
+// Anything written into the BackBuffer since the last frame was presented makes it drawn whole.
+void BeginPlayFrame() {
+    const platform::Surface& background = BitmapSlot[1];
+    if (!composingAllowed || BackBuffer.width != kLogicalWidth || BackBuffer.height != kLogicalHeight ||
+        BackBuffer.unpresented.size() != static_cast<size_t>(kLogicalHeight) || background.width < kLogicalWidth ||
+        background.height < kLogicalHeight) {
+        DrawBoardBackground();
+        return;
+    }
+    for (uint32_t m : BackBuffer.unpresented)
+        if (m) {
+            playFrame.Forget();
+            break;
+        }
+    playFrame.Begin(background, kLogicalWidth, kLogicalHeight);
 }
 
 // The board's background fills the whole logical frame. Parts of the BackBuffer written since the

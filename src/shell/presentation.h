@@ -35,7 +35,25 @@ int CountFrame();         // frames per second, recomputed at most once a second
 // maker's thick pen while held. The others show the same frame until a message arrives.
 bool SceneChangesOnItsOwn();
 
+// Copies a rectangle of a bitmap slot into the frame, as CopyFromBitmap does. While a play frame is
+// composed (at scale 0) the copy is recorded instead, and the frame is drawn again only where what it
+// records differs from the last frame's. The play screen draws with this alone.
+void DrawArt(const BitmapRect& r, int dx, int dy);
+
+// Whether play frames are composed (on unless turned off); off, they are drawn whole as before. For
+// tests and benches.
+void SetPlayFrameComposing(bool on);
+// Tiles the last composed play frame drew again, of how many (see FrameComposer).
+int ComposedTilesDrawn();
+int ComposedTileCount();
+// The play frame of the current state drawn whole, without the frame counter's count advancing, into a
+// surface of its own: the frame on screen and what is kept of it stay as they are. For tests.
+platform::Surface PlayFrameDrawnWhole();
+
 // White tiles over the whole logical screen.
 void DrawCommonBackground();
 // The board screen background: the whole of bitmap 123 at (0, 0).
 void DrawBoardBackground();
+// The start of a play frame, in place of DrawBoardBackground: from here until the frame is presented it
+// is composed (see DrawArt) when it can be; otherwise the background is drawn.
+void BeginPlayFrame();

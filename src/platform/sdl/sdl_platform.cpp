@@ -341,46 +341,69 @@ void SdlPlatform::Present(const Surface& frame, int width, int height) {
     if (!target) return;
     const bool fullRepaint = impl_->fullRepaint;
     impl_->fullRepaint = false;
-    int first = height, last = -1;
     if (target->format->format == SDL_PIXELFORMAT_RGB888 && target->w >= width && target->h >= height) {
-        // The window's own pixels are in the frame's format and hold the last presented frame: each row
-        // is compared with them and copied only when it differs, one pass with no conversion. A frame
-        // that tracks what was written since it was last presented has only those parts compared.
+        // The window's own pixels are in the frame's format and hold the last presented frame: each
+        // 64-pixel part of a row is compared with them and copied only when it differs, one pass with no
+        // conversion. A frame that tracks what was written since it was last presented has only those
+        // parts compared. The window is sent the rectangles of the parts that changed, rows with the
+        // same changed parts together; when they are too many to send one by one, the band they span.
+        constexpr int kMaxRects = 32;
+        SDL_Rect rects[kMaxRects];
+        int count = 0, first = height, last = -1;
+        bool tooMany = false;
+        uint32_t runMask = 0;
+        int runTop = 0;
+        auto endRun = [&](int bottom) {
+            for (uint32_t m = runMask; m && !tooMany;) {
+                const int c0 = std::countr_zero(m);
+                const int c1 = c0 + std::countr_one(m >> c0);
+                m = c1 >= 32 ? 0 : m & ~((1u << c1) - 1);
+                const int x0 = c0 * kTouchChunk, x1 = c1 >= 32 ? width : std::min(width, c1 * kTouchChunk);
+                if (count == kMaxRects) tooMany = true;
+                else rects[count++] = SDL_Rect{x0, runTop, x1 - x0, bottom - runTop};
+            }
+        };
         const bool marked = !fullRepaint && frame.unpresented.size() >= static_cast<size_t>(height);
         for (int y = 0; y < height; ++y) {
             const Pixel* from = &frame.pixels[static_cast<size_t>(y) * frame.width];
             uint8_t* to = static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch;
             uint32_t m = marked ? frame.unpresented[static_cast<size_t>(y)] : ~0u;
-            bool changed = false;
+            uint32_t changed = 0;
             while (m) {
-                const int c0 = std::countr_zero(m);
-                const int c1 = c0 + std::countr_one(m >> c0);
-                const int x0 = c0 * kTouchChunk;
-                const int x1 = c1 >= 32 ? width : std::min(width, c1 * kTouchChunk);
-                m = c1 >= 32 ? 0 : m & ~((1u << c1) - 1);
+                const int c = std::countr_zero(m);
+                m &= m - 1;
+                const int x0 = c * kTouchChunk, x1 = c == 31 ? width : std::min(width, (c + 1) * kTouchChunk);
                 if (x0 >= x1) continue;
                 const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
                 if (!fullRepaint && std::memcmp(to + x0 * 4, from + x0, bytes) == 0) continue;
                 std::memcpy(to + x0 * 4, from + x0, bytes);
-                changed = true;
+                changed |= 1u << c;
+            }
+            if (changed != runMask) {
+                endRun(y);
+                runMask = changed, runTop = y;
             }
             if (!changed) continue;
             first = std::min(first, y);
             last = y;
         }
+        endRun(height);
         impl_->rowHashes.clear();
-    } else {
-        // Another window format: only the band of rows whose hashes changed is converted and sent.
-        const ChangedBand changed = FindChangedBand(impl_->rowHashes, frame, width, height, fullRepaint);
-        first = changed.first, last = changed.last;
         if (last < 0) return;
-        SDL_ConvertPixels(width, last - first + 1, SDL_PIXELFORMAT_RGB888,
-                          &frame.pixels[static_cast<size_t>(first) * frame.width], frame.width * 4,
-                          target->format->format,
-                          static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(first) * target->pitch,
-                          target->pitch);
+        if (tooMany) {
+            rects[0] = SDL_Rect{0, first, width, last - first + 1};
+            count = 1;
+        }
+        SDL_UpdateWindowSurfaceRects(impl_->window, rects, count);
+        return;
     }
+    // Another window format: only the band of rows whose hashes changed is converted and sent.
+    const ChangedBand changed = FindChangedBand(impl_->rowHashes, frame, width, height, fullRepaint);
+    const int first = changed.first, last = changed.last;
     if (last < 0) return;
+    SDL_ConvertPixels(width, last - first + 1, SDL_PIXELFORMAT_RGB888, &frame.pixels[static_cast<size_t>(first) * frame.width],
+                      frame.width * 4, target->format->format,
+                      static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(first) * target->pitch, target->pitch);
     SDL_Rect band{0, first, width, last - first + 1};
     SDL_UpdateWindowSurfaceRects(impl_->window, &band, 1);
 }
