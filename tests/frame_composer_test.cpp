@@ -13,6 +13,7 @@
 #include "platform/frame_composer.h"
 #include "platform/text.h"
 #include "shell/presentation.h"
+#include "support/frame_checks.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ using platform::FrameComposer;
 using platform::Pixel;
 using platform::Rop;
 using platform::Surface;
-
-Surface Patterned(int w, int h, uint32_t seed) {
-    Surface s(w, h);
-    std::mt19937 random(seed);
-    for (Pixel& p : s.pixels) p = random() & 0xFFFFFF;
-    return s;
-}
 
 // One operation of a random frame: a copy with one of the three raster operations, or a text.
 struct RandomOp {

@@ -8,19 +8,13 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "shell/presentation.h"
+#include "support/frame_checks.h"
 #include "shell/surfaces.h"
 
 namespace {
 
 using platform::Pixel;
 using platform::Surface;
-
-Surface Patterned(int w, int h, uint32_t seed) {
-    Surface s(w, h);
-    std::mt19937 random(seed);
-    for (Pixel& p : s.pixels) p = random() & 0xFFFFFF;
-    return s;
-}
 
 bool Marked(const std::vector<uint32_t>& marks, int x, int y) {
     return (marks[static_cast<size_t>(y)] & platform::TouchChunks(x, x + 1)) != 0;

@@ -2,6 +2,7 @@
 #include "support/frame_checks.h"
 
 #include <cstring>
+#include <random>
 
 #include "shell/presentation.h"
 #include "support/game_fixture.h"
@@ -27,4 +28,11 @@ int TextMismatches(const platform::Surface& frame, play_layout::Point at, const 
             bad += frame.At(at.x + x, at.y + y) != alone.At(x, y);
         }
     return ink > 20 ? bad : -1;  // a text without ink would prove nothing
+}
+
+platform::Surface Patterned(int w, int h, uint32_t seed) {
+    platform::Surface s(w, h);
+    std::mt19937 random(seed);
+    for (platform::Pixel& p : s.pixels) p = random() & 0xFFFFFF;
+    return s;
 }
