@@ -169,18 +169,26 @@ void PaintFrameIfChanged() {
 
 namespace {
 
+// The logical frame enlarged in place to the window's scale.
+void EnlargeFrame() {
+    platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
+}
+
+// The texts over the enlarged frame; the counter counts this frame unless told to show the last count.
+void DrawFrameTexts(bool countThisFrame) {
+    DrawOverlays();
+    if (g.showFps == 1) DrawFrameCounter(countThisFrame ? CountFrame() : g.fpsValue);
+}
+
 void FinishFrame() {
-    if (playFrame.Recording()) {
-        // Scale 0: the enlargement would change nothing.
-        DrawOverlays();
-        if (g.showFps == 1) DrawFrameCounter(CountFrame());
-        playFrame.Finish(BackBuffer);
-    } else {
+    // A composed frame is at scale 0, where the enlargement would change nothing.
+    const bool composed = playFrame.Recording();
+    if (!composed) {
         playFrame.Forget();
-        platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
-        DrawOverlays();
-        if (g.showFps == 1) DrawFrameCounter(CountFrame());
+        EnlargeFrame();
     }
+    DrawFrameTexts(true);
+    if (composed) playFrame.Finish(BackBuffer);
     platform::Current().Present(BackBuffer, ClientWidth(), ClientHeight());
     std::fill(BackBuffer.unpresented.begin(), BackBuffer.unpresented.end(), 0u);
 }
@@ -210,9 +218,8 @@ platform::Surface PlayFrameDrawnWhole() {
     composingAllowed = false;
     PlayDrawScreen();
     composingAllowed = allowed;
-    platform::StretchBlit(BackBuffer, 0, 0, ClientWidth(), ClientHeight(), BackBuffer, 0, 0, kLogicalWidth, kLogicalHeight);
-    DrawOverlays();
-    if (g.showFps == 1) DrawFrameCounter(g.fpsValue);
+    EnlargeFrame();
+    DrawFrameTexts(false);
     std::swap(BackBuffer, whole);
     return whole;
 }
